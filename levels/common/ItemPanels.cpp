@@ -1,0 +1,62 @@
+#include "levels/common/ItemPanels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "levels/common/Room.h"
+
+namespace tarrow {
+namespace {
+
+void run(const Action& step) {
+  if (step) step();
+}
+
+}  // namespace
+
+void ItemPanels::open(int item) {
+  const auto found = std::find_if(panels_.begin(), panels_.end(),
+                                  [item](const ItemPanel& panel) { return panel.item == item; });
+  if (current_ || found == panels_.end()) return;
+  const ItemPanel& panel = *found;
+  current_ = &panel;
+  room_.host().coverOptions(true);
+  showBackdrop(true);
+  room_.bar().icon(item).hide();
+  if (style_.openingDeselects) room_.deselect();
+
+  Clip& clip = room_.child(panel.clip);
+  clip.reveal();
+  clip.child(panel.closeButton).on(style_.closeOn, [this, &panel] { close(panel); });
+  run(panel.opened);
+  clip.tween(panel.open, style_.slide, panel.arrived);
+}
+
+void ItemPanels::showBackdrop(bool shown) {
+  if (!style_.backdrop.empty()) room_.child(style_.backdrop).setVisible(shown);
+}
+
+void ItemPanels::close(const ItemPanel& panel) {
+  Clip& clip = room_.child(panel.clip);
+  // A second touch while it slides out must not close it again, or close the next one.
+  clip.child(panel.closeButton).unwire();
+  room_.host().coverOptions(false);
+  run(panel.leaving);
+  if (!style_.openWhileLeaving) finishClosing();
+  clip.setVisible(panel.away.has_value());
+  clip.tween(panel.away.value_or(Pose{}), style_.slide, [this, &panel] {
+    if (style_.openWhileLeaving) finishClosing();
+    run(panel.gone);
+  });
+}
+
+void ItemPanels::finishClosing() {
+  const ItemPanel& panel = *std::exchange(current_, nullptr);
+  showBackdrop(false);
+  room_.bar().fillnull();
+  if (style_.closingDeselects) room_.deselect();
+  room_.bar().icon(panel.item).setVisible(room_.bar().holds(panel.item));
+  run(panel.closed);
+}
+
+}  // namespace tarrow

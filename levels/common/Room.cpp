@@ -1,0 +1,138 @@
+#include "levels/common/Room.h"
+
+#include "levels/common/RoomClip.h"
+
+namespace tarrow {
+
+Room::Room(LevelHost& host, RoomPlan plan)
+    : host_(host), plan_(std::move(plan)), bar_(*this, plan_.bar), panels_(*this, plan_.panels) {
+  containActivity();
+}
+
+void Room::mainView(std::string label, Action script) {
+  const bool startsLevel = mainViews_.empty();
+  mainViews_.insert(label);
+  onFrame(label, [this, startsLevel] {
+    if (startsLevel) startGame();
+    if (!plan_.backOnMainView) backButton().hide();
+    restoreScenery();
+  });
+  onFrame(std::move(label), std::move(script));
+}
+
+void Room::closeUp(std::string label, std::string parent, Action script) {
+  onFrame(label, [this, parent = std::move(parent)] {
+    backArray.push_back(parent);
+    backButton().reveal();
+    restoreScenery();
+  });
+  if (script) onFrame(std::move(label), std::move(script));
+}
+
+void Room::startGame() {
+  host_.coverOptions(false);
+  if (std::exchange(gameStart, true)) return;
+  host_.startClock(plan_.level);
+  panels_.showBackdrop(false);
+  if (!plan_.inputBlocker.empty()) unblockInput();
+  bar_.setUp(plan_.items, plan_.input, [this](int item) { iconTouched(item); });
+  backButton().on(plan_.backOn, [this] { after(plan_.backDelay, [this] { goBack(); }); });
+}
+
+void Room::goBack() {
+  if (backArray.empty()) return;
+  const std::string parent = std::move(backArray.back());
+  backArray.pop_back();
+  goTo(parent);
+}
+
+void Room::leadTo(Clip& spot, std::string scene) {
+  spot.on(plan_.input, [this, scene = std::move(scene)] { goTo(scene); });
+}
+
+void Room::hotSpots(std::string_view prefix, const std::vector<std::string>& scenes) {
+  int number = 0;
+  for (const std::string& scene : scenes) leadTo(child(prefix, ++number), scene);
+}
+
+void Room::offer(Clip& clip, int item) {
+  if (taken(item)) clip.hide();
+  clip.on(plan_.input, [this, &clip, item] {
+    clip.hide();
+    addfun(item);
+  });
+}
+
+void Room::addfun(int item) {
+  taken_.insert(item);
+  bar_.add(item);
+}
+
+void Room::iconTouched(int item) {
+  dummy = item;
+  bar_.light(item);
+  panels_.open(item);
+}
+
+void Room::acceptItem(Clip& spot, int item, Action effect, UsePolicy policy) {
+  spot.on(plan_.input, [this, item, effect = std::move(effect), policy] {
+    if (dummy == 0 && policy.missDeselects) return;
+    const bool fits = armed(item);
+    if (policy.glow == ClearsGlow::Always || (policy.glow == ClearsGlow::OnUse && fits)) {
+      bar_.fillnull();
+    }
+    if (fits || policy.missDeselects) deselect();
+    if (!fits) return;
+    if (!policy.keepsItem) bar_.remove(item);
+    effect();
+  });
+}
+
+void Room::setUseTable(std::vector<UseRow> rows, UsePolicy policy) {
+  useTable_ = std::move(rows);
+  useTablePolicy_ = policy;
+}
+
+void Room::acceptItemsOn(Clip& spot) {
+  for (const UseRow& row : useTable_) {
+    if (row.spot == spot.number()) return acceptItem(spot, row.item, row.effect, useTablePolicy_);
+  }
+  stage().fault("the use table has no row for " + spot.path());
+}
+
+void Room::endLevel() {
+  host_.hideOptions();
+  host_.incFunc();
+  host_.scoreFunc(plan_.level);
+  host_.leaveFor(LevelHost::Page::LevelComplete);
+}
+
+void Room::defineHolder(std::string className, int openFrame, std::vector<int> items) {
+  defineClass(std::move(className), Factory([this, openFrame, items = std::move(items)] {
+                auto holder = std::make_unique<RoomClip<Room>>(*this);
+                holder->onFrame(openFrame, [clip = holder.get(), items] { clip->offer(items); });
+                return holder;
+              }));
+}
+
+void Room::defineTwin(std::string className, int openFrame, std::vector<int> items) {
+  defineClass(std::move(className), Factory([this, openFrame, items = std::move(items)] {
+                auto twin = std::make_unique<RoomClip<Room>>(*this);
+                twin->onFrame(openFrame, [clip = twin.get(), items] { clip->hideTaken(items); });
+                return twin;
+              }));
+}
+
+void Room::restore(std::string_view path, bool done, int frame) {
+  if (Clip* clip = find(path); clip && done) clip->show(frame);
+}
+
+void Room::hideOnce(std::string_view path, bool done) {
+  if (Clip* clip = find(path); clip && done) clip->hide();
+}
+
+void Room::showOnce(std::string_view path, bool done) {
+  if (Clip* clip = find(path)) clip->setVisible(done);
+}
+
+}  // namespace tarrow

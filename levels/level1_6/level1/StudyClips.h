@@ -1,0 +1,12 @@
+#pragma once
+
+#include "levels/level1_6/level1/level1.h"
+
+namespace tarrow::study {
+
+inline constexpr UsePolicy kAnyPressClearsGlow{.glow = ClearsGlow::Always};
+
+// Gives the study the classes of its props and panel contents that have scripts of their own.
+void defineStudyClips(level1& room);
+
+}  // namespace tarrow::study
