@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "stage/Library.h"
 #include "stage/Stage.h"

@@ -1,6 +1,9 @@
 #include "levels/common/Room.h"
 
+#include <utility>
+
 #include "levels/common/RoomClip.h"
+#include "stage/Stage.h"
 
 namespace tarrow {
 
