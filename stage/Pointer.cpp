@@ -30,7 +30,7 @@ void Pointer::move(Point at) {
   const Chain chain = chainAt(at);
   hover(chain);
   tell(chain, Touch::Move);
-  tellFollowers(&Follower::moved);
+  tellFollowers(followers_, &Follower::moved);
 }
 
 void Pointer::release() {
@@ -43,8 +43,8 @@ void Pointer::release() {
     return std::find(chain.begin(), chain.end(), clip) == chain.end();
   });
   tell(chain, Touch::Release);
-  tellFollowers(&Follower::released);
-  followers_.clear();
+  // Their following has ended by the time they hear of it, so they may begin another.
+  tellFollowers(std::exchange(followers_, {}), &Follower::released);
   tell(clicked, Touch::Click);
 }
 
@@ -91,9 +91,9 @@ void Pointer::hover(const Chain& chain) {
   tell(chain, Touch::Over);
 }
 
-void Pointer::tellFollowers(Action Follower::*what) {
-  // On a copy, since a follower may stop following.
-  for (const Follower& follower : std::vector(followers_)) {
+// On a copy, since a follower may stop following.
+void Pointer::tellFollowers(std::vector<Follower> followers, Action Follower::*what) {
+  for (const Follower& follower : followers) {
     if (follower.owner->onStage() && follower.*what) (follower.*what)();
   }
 }

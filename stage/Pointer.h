@@ -50,7 +50,7 @@ class Pointer {
 
   Chain chainAt(Point at) const;
   void hover(const Chain& chain);
-  void tellFollowers(Action Follower::*what);
+  static void tellFollowers(std::vector<Follower> followers, Action Follower::*what);
   void carryDragged();
 
   Clip& screen_;

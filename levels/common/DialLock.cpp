@@ -1,16 +1,8 @@
 #include "levels/common/DialLock.h"
 
+#include "levels/common/Tiles.h"
+
 namespace tarrow {
-
-void turnDial(Clip& dial) { dial.show(dial.frame() % dial.frameCount() + 1); }
-
-bool showsFaces(Clip& board, std::string_view prefix, const std::vector<int>& faces) {
-  int number = 0;
-  for (const int face : faces) {
-    if (board.child(prefix, ++number).frame() != face) return false;
-  }
-  return true;
-}
 
 void DialLock::define(Room& room, std::string className, Plan plan) {
   room.defineClass(std::move(className), Factory([&room, plan = std::move(plan)] {
@@ -41,11 +33,7 @@ void DialLock::turn(Clip& dial) {
 }
 
 std::vector<Clip*> DialLock::dials() {
-  std::vector<Clip*> all;
-  for (int number = 1; number <= std::ssize(plan_.combination); ++number) {
-    all.push_back(&child(plan_.dialPrefix, number));
-  }
-  return all;
+  return tilesOf(*this, plan_.dialPrefix, static_cast<int>(plan_.combination.size()));
 }
 
 }  // namespace tarrow

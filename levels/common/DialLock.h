@@ -8,11 +8,6 @@
 
 namespace tarrow {
 
-// Turns a dial, whose frames are its faces, one face on: from the last back to the first.
-void turnDial(Clip& dial);
-// Whether the children `prefix`1, `prefix`2, ... of `board` show these faces.
-bool showsFaces(Clip& board, std::string_view prefix, const std::vector<int>& faces);
-
 // A row of dials that a press turns, and that opens when a press leaves them on the combination.
 class DialLock : public RoomClip<Room> {
  public:

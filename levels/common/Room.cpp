@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "levels/common/RoomClip.h"
 #include "stage/Stage.h"
 
 namespace tarrow {
@@ -66,6 +65,18 @@ void Room::offer(Clip& clip, int item) {
   });
 }
 
+void Room::offerIn(Clip& holder, const std::vector<int>& items) {
+  for (const int item : items) offer(holder.child(plan_.pickUpPrefix, item), item);
+}
+
+Action Room::offering(std::vector<int> items) {
+  return [this, items = std::move(items)] { offerIn(*this, items); };
+}
+
+void Room::hideTakenIn(Clip& twin, const std::vector<int>& items) {
+  for (const int item : items) twin.child(plan_.pickUpPrefix, item).setVisible(!taken(item));
+}
+
 void Room::addfun(int item) {
   taken_.insert(item);
   bar_.add(item);
@@ -110,20 +121,22 @@ void Room::endLevel() {
   host_.leaveFor(LevelHost::Page::LevelComplete);
 }
 
-void Room::defineHolder(std::string className, int openFrame, std::vector<int> items) {
-  defineClass(std::move(className), Factory([this, openFrame, items = std::move(items)] {
-                auto holder = std::make_unique<RoomClip<Room>>(*this);
-                holder->onFrame(openFrame, [clip = holder.get(), items] { clip->offer(items); });
-                return holder;
+void Room::defineScript(std::string className, int frame, std::function<void(Clip&)> script) {
+  defineClass(std::move(className), Factory([frame, script = std::move(script)] {
+                auto clip = std::make_unique<Clip>();
+                clip->onFrame(frame, [script, &clip = *clip] { script(clip); });
+                return clip;
               }));
 }
 
+void Room::defineHolder(std::string className, int openFrame, std::vector<int> items) {
+  defineScript(std::move(className), openFrame,
+               [this, items = std::move(items)](Clip& holder) { offerIn(holder, items); });
+}
+
 void Room::defineTwin(std::string className, int openFrame, std::vector<int> items) {
-  defineClass(std::move(className), Factory([this, openFrame, items = std::move(items)] {
-                auto twin = std::make_unique<RoomClip<Room>>(*this);
-                twin->onFrame(openFrame, [clip = twin.get(), items] { clip->hideTaken(items); });
-                return twin;
-              }));
+  defineScript(std::move(className), openFrame,
+               [this, items = std::move(items)](Clip& twin) { hideTakenIn(twin, items); });
 }
 
 void Room::restore(std::string_view path, bool done, int frame) {

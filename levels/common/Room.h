@@ -61,8 +61,10 @@ class Room : public Clip {
   bool taken(int item) const { return taken_.contains(item); }
   // Makes `clip` the item's pick-up, hidden if the item is taken.
   void offer(Clip& clip, int item);
-  // The pick-up of `item` among the children of `holder`.
-  Clip& pickUp(Clip& holder, int item) { return holder.child(plan_.pickUpPrefix, item); }
+  // Offers these items by the children of `holder` that bear their pick-up names.
+  void offerIn(Clip& holder, const std::vector<int>& items);
+  // Hides such children, which only picture the items, once those are taken.
+  void hideTakenIn(Clip& twin, const std::vector<int>& items);
   // Takes the item into the bar.
   virtual void addfun(int item);
 
@@ -98,6 +100,11 @@ class Room : public Clip {
   void hotSpots(std::string_view prefix, const std::vector<std::string>& scenes);
   void setUseTable(std::vector<UseRow> rows, UsePolicy policy);
 
+  // The script of a scene that only offers these items.
+  Action offering(std::vector<int> items);
+
+  // A class of clips that need no more than one script.
+  void defineScript(std::string className, int frame, std::function<void(Clip&)> script);
   // A class of containers that offer these items on their open frame.
   void defineHolder(std::string className, int openFrame, std::vector<int> items);
   // A class of pictures of such a container, which only hide what has been taken.

@@ -13,16 +13,6 @@ class RoomClip : public Clip {
  public:
   explicit RoomClip(Level& room) : room_(room) {}
 
-  // Makes the children that stand for these items their pick-ups.
-  void offer(const std::vector<int>& items) {
-    for (const int item : items) room_.offer(room_.pickUp(*this, item), item);
-  }
-
-  // Hides the children that only picture these items, once they are taken.
-  void hideTaken(const std::vector<int>& items) {
-    for (const int item : items) room_.pickUp(*this, item).setVisible(!room_.taken(item));
-  }
-
  protected:
   Level& room() { return room_; }
   auto& progress() { return room_.progress; }
@@ -31,6 +21,9 @@ class RoomClip : public Clip {
   void goTo(std::string_view scene) {
     if (onStage()) room_.goTo(scene);
   }
+
+  void offer(const std::vector<int>& items) { room_.offerIn(*this, items); }
+  void hideTaken(const std::vector<int>& items) { room_.hideTakenIn(*this, items); }
 
   void acceptItem(std::string_view spot, int item, Action effect, UsePolicy policy = {}) {
     room_.acceptItem(child(spot), item, std::move(effect), policy);

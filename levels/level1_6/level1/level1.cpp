@@ -30,16 +30,13 @@ level1::level1(LevelHost& host) : Room(host, studyPlan()) {
   addPanels();
   addCupboardLock();
 
-  const auto offering = [this](Item item) {
-    return [=, this] { offer(pickUp(*this, item), item); };
-  };
   mainView("pg1", [this] { enterMainView(); });
   closeUp("s1", "pg1", [this] { enterWardrobe(); });
   closeUp("s2", "pg1", [this] { enterCupboard(); });
   closeUp("s3", "pg1");  // the cupboard's dials
-  closeUp("s4", "pg1", offering(Pencil));
-  closeUp("s5", "pg1", offering(Notepad));
-  closeUp("s6", "pg1", offering(Envelope));
+  closeUp("s4", "pg1", offering({Pencil}));
+  closeUp("s5", "pg1", offering({Notepad}));
+  closeUp("s6", "pg1", offering({Envelope}));
   closeUp("s7", "pg1", [this] { enterSpiderCorner(); });
   closeUp("s9", "pg1", [this] { enterViewFromStool(); });
   closeUp("s11", "pg1", [this] { enterBrokenStool(); });
@@ -130,7 +127,7 @@ void level1::enterMainView() {
 }
 
 void level1::enterWardrobe() {
-  offer(pickUp(*this, Duster), Duster);
+  offerIn(*this, {Duster});
   acceptItem(
       child("handhold_mc"), WardrobeHandle,
       [this] {

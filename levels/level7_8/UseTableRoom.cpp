@@ -1,0 +1,81 @@
+#include "levels/level7_8/UseTableRoom.h"
+
+#include "levels/common/DialLock.h"
+
+namespace tarrow {
+
+UseTableRoom::UseTableRoom(LevelHost& host, int level, int items)
+    : Room(host, {.level = level,
+                  .items = items,
+                  .backButton = "backbtn",
+                  .inputBlocker = "stop_mc",
+                  .panels = {.backdrop = "panel_stop",
+                             .closeOn = Touch::Click,
+                             .slide = 1s,
+                             .openingDeselects = true,
+                             .closingDeselects = true}}) {}
+
+void UseTableRoom::escape() {
+  backButton().hide();
+  host().hideOptions();
+  host().scoreFunc(plan().level);
+  host().incFunc();
+  after(400ms, [this] { host().leaveFor(LevelHost::Page::LevelComplete); });
+}
+
+void UseTableRoom::mainView(std::vector<std::string> zoomarr, Action script) {
+  Room::mainView("bg1", [this, zoomarr = std::move(zoomarr), script = std::move(script)] {
+    unblockInput();
+    hotSpots("hit", zoomarr);
+    if (script) script();
+  });
+}
+
+void UseTableRoom::setRows(const std::vector<Row>& rows) {
+  std::vector<UseRow> table;
+  for (const Row& row : rows) {
+    table.push_back({row.spot, row.item, [this, row] {
+                       row.done = true;
+                       if (row.blocksInput) blockInput();
+                       if (!row.hides.empty()) child(row.hides).hide();
+                       child(row.clip).show(row.frame);
+                     }});
+  }
+  setUseTable(std::move(table), {.glow = ClearsGlow::Always, .missDeselects = true});
+}
+
+void UseTableRoom::addPanel(int number, int item, Action closed, Pose open, Pose away) {
+  panels().add({.item = item,
+                .clip = "panel" + std::to_string(number) + "_mc",
+                .closeButton = "close" + std::to_string(number),
+                .open = open,
+                .away = away,
+                .closed = std::move(closed)});
+}
+
+void UseTableRoom::defineClue(std::string className, std::string spot, bool& seen) {
+  defineScript(std::move(className), 1, [spot = std::move(spot), &seen](Clip& clue) {
+    clue.onPress(spot, [&clue, &seen] {
+      seen = true;
+      clue.show(2);
+    });
+  });
+}
+
+void UseTableRoom::subScene(std::string_view spot, std::string scene, bool done) {
+  leadTo(child(spot), std::move(scene));
+  child(spot).setVisible(!done);
+}
+
+void UseTableRoom::defineDialLock(std::string className, std::vector<int> combination,
+                                  const bool& gate, Action reward) {
+  DialLock::define(*this, std::move(className),
+                   {.dialPrefix = "z",
+                    .combination = std::move(combination),
+                    .deafFor = 300ms,
+                    .gate = [&gate] { return gate; },
+                    .rewardDelay = 300ms,
+                    .reward = std::move(reward)});
+}
+
+}  // namespace tarrow
