@@ -1,0 +1,31 @@
+#include "shell/LevelTable.h"
+
+#include "levels/level1_6/level1/level1.h"
+
+namespace tarrow {
+namespace {
+
+struct LevelClass {
+  std::string_view name;
+  std::unique_ptr<Room> (*make)(LevelHost&);
+};
+
+template <class Level>
+std::unique_ptr<Room> make(LevelHost& host) {
+  return std::make_unique<Level>(host);
+}
+
+constexpr LevelClass kLevelClasses[] = {
+    {"level1", make<study::level1>},
+};
+
+}  // namespace
+
+std::unique_ptr<Room> makeLevel(std::string_view name, LevelHost& host) {
+  for (const LevelClass& level : kLevelClasses) {
+    if (level.name == name) return level.make(host);
+  }
+  return nullptr;
+}
+
+}  // namespace tarrow
