@@ -17,7 +17,6 @@ LevelScreen::LevelScreen(Clip& root, Results& results, Music& music, WebPages& w
 
 void LevelScreen::enter(int lev) {
   level_ = lev;
-  clock_.stop();  // that of an abandoned visit is only paused
   root_.child("stopPanel").hide();
   root_.onClick("options", [this] { optionsFunc(); });
   startFunc();

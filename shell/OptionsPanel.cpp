@@ -19,8 +19,8 @@ void OptionsPanel::open() {
   showMusicChoice();
 
   panel().onClick("closeOp", [this] { closeOptionsPanel(); });
-  panel().onClick("menuBtn", [this] { root_.show(pages::kTitle); });
-  panel().onClick("levelSelectBtn", [this] { root_.show(pages::kLevelSelect); });
+  panel().onClick("menuBtn", [this] { leaveFor(pages::kTitle); });
+  panel().onClick("levelSelectBtn", [this] { leaveFor(pages::kLevelSelect); });
   panel().onPress("walk_mc", openWalkthrough_);
   panel().onClick("sound", [this] { muteFunc(); });
 }
@@ -29,6 +29,11 @@ void OptionsPanel::closeOptionsPanel() {
   clock_.resume();
   root_.child("stopPanel").hide();
   panel().tween(kClosed, kSlide);
+}
+
+void OptionsPanel::leaveFor(std::string_view page) {
+  clock_.stop();  // it runs already if the panel is on its way out
+  root_.show(page);
 }
 
 void OptionsPanel::muteFunc() {

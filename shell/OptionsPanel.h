@@ -18,6 +18,7 @@ class OptionsPanel {
  private:
   Clip& panel() { return root_.child("optionsPanel"); }
   void closeOptionsPanel();
+  void leaveFor(std::string_view page);
   void muteFunc();
   void showMusicChoice();
 
