@@ -29,8 +29,8 @@ class ClipReader {
   Symbol readClip(const Element& element, Setting setting, Route route);
   void visit(const Element& element, Setting setting, Route route, LayerStack& layers);
   void addInstance(const Element& element, const Setting& setting, Route route, LayerStack& layers);
+  // These expect the element's placement and effects to be in the setting already.
   void addStill(const Element& element, Setting setting, Route route, LayerStack& layers);
-  // These two expect the element's placement and effects to be in the setting already.
   void addContent(const Element& element, Setting setting, Route route, LayerStack& layers);
   void addShape(const Element& element, const Setting& setting, LayerStack& layers);
 

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 // Raise this whenever the same markup or plan would give another result.
-constexpr const char* kEdition = "1";
+constexpr const char* kEdition = "2";
 
 }  // namespace
 

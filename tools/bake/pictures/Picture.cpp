@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/bake/pictures/Opacity.h"
 #include "tools/bake/pictures/Renderer.h"
 #include "tools/bake/pictures/Webp.h"
 
@@ -42,17 +43,11 @@ int marginFor(const Plan& plan, const Matrix& toPixels) {
   return int(std::min<double>(kWidestMargin, std::ceil(spill * std::max(toPixels.a, toPixels.d))));
 }
 
-// Rounding where shapes meet leaves pixels a hair short of solid.
-bool isOpaque(const Canvas& image) {
-  return std::all_of(image.row(0), image.row(image.height()),
-                     [](uint32_t pixel) { return alphaOf(pixel) >= 250; });
-}
-
 // Coarse art is enlarged on the screen, flaws and all, and small things are looked at closely.
 // Both cost little.
 float qualityFor(const Plan& plan, const Canvas& image) {
-  if (plan.resolution < 1) return 96;
-  return image.width() * image.height() < 200 * 200 ? 92 : 86;
+  if (plan.resolution < 1) return 94;
+  return image.width() * image.height() < 200 * 200 ? 88 : 84;
 }
 
 }  // namespace

@@ -46,8 +46,11 @@ int appendToString(const uint8_t* data, size_t size, const WebPPicture* picture)
 
 std::string encodeWebp(const Canvas& image, float quality, bool opaque) {
   std::vector<uint32_t> pixels(image.row(0), image.row(image.height()));
-  for (uint32_t& pixel : pixels) pixel = unpremultiplied(pixel) | (opaque ? ~kColorBits : 0);
-  if (!opaque) spreadColors(pixels, image.width());
+  for (uint32_t& pixel : pixels) pixel = unpremultiplied(pixel);
+  spreadColors(pixels, image.width());
+  if (opaque) {
+    for (uint32_t& pixel : pixels) pixel |= ~kColorBits;
+  }
 
   WebPConfig config;
   WebPPicture picture;

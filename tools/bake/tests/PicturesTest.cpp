@@ -65,6 +65,15 @@ TEST_F(Pictures, BlurDoesNotFadeAtTheEdgeOfAView) {
   EXPECT_TRUE(looksLike(colorAt(clip["layers"][0], 0, 0), 0xff000000));
 }
 
+TEST_F(Pictures, ASeamInABackdropClosesButAKeyholeStaysOpen) {
+  const Json seam = bakeClip("<path d='M0 0h301v60H0z'/><path d='M301 0H600v60H301z'/>");
+  EXPECT_TRUE(pictureOf(seam["layers"][0]).contains("opaque"));
+  EXPECT_TRUE(looksLike(colorAt(seam["layers"][0], 301, 30), 0xff000000));
+
+  const Json keyhole = bakeClip("<path d='M0 0h600v60H0zM300 30v4h4v-4z'/>");
+  EXPECT_FALSE(pictureOf(keyhole["layers"][0]).contains("opaque"));
+}
+
 TEST_F(Pictures, PixelsFallOnThoseOfTheStageAtTheScaleOfPlacement) {
   const Json clip = bakeClip(R"svg(
     <rect data-name="odd" width="10" height="10" transform="translate(1 0)"/>
