@@ -21,19 +21,21 @@ function(tarrow_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
 endfunction()
 
-# tarrow_tests(NAME [LABEL label] [USES targets...])
-# One test program of the sources in the current folder's tests/. The label "logic" (the default)
-# is run under the sanitizers; "system" is run against the optimised programs.
+# tarrow_tests(NAME [LABEL label] [SOURCES files...] [USES targets...])
+# One test program of the sources in the current folder's tests/, or of those named. The label
+# "logic" (the default) is run under the sanitizers; "system" against the optimised programs.
 function(tarrow_tests name)
   if(NOT TARROW_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LABEL" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;USES" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL logic)
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS tests/*.cpp)
-  add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  endif()
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TARROW_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARROW_BUILD_DIR="${PROJECT_BINARY_DIR}"
@@ -41,4 +43,12 @@ function(tarrow_tests name)
   add_dependencies(${ARG_LABEL}-tests ${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 900)
+endfunction()
+
+# tarrow_needs_pack(NAME)
+# Building the program also brings the pack up to date, where this build bakes one.
+function(tarrow_needs_pack name)
+  if(NOT TARROW_PREBAKED_PACK)
+    add_dependencies(${name} pack)
+  endif()
 endfunction()

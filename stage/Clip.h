@@ -57,6 +57,13 @@ class Clip {
   Clip* find(std::string_view path);
   Clip* find(std::string_view prefix, int number);
   std::vector<Clip*> children() const;
+  // The same without a copy, for a visitor that changes no frame.
+  template <class Visitor>
+  void forEachChild(Visitor visit) const {
+    for (const auto& child : children_) {
+      if (child) visit(*child);
+    }
+  }
 
   // Makes the exported clip `symbol`, run by `clip` or else by its class, on top of the children.
   Clip& add(std::string_view symbol, std::unique_ptr<Clip> clip = nullptr);

@@ -41,6 +41,11 @@ class Stage {
   // Rises whenever upcomingPictures() may have changed.
   std::uint64_t arrangement() const { return arrangement_; }
 
+  // ---- To tools that watch the game.
+
+  const Timers& timers() const { return timers_; }
+  const Tweens& tweens() const { return tweens_; }
+
   // ---- To the clips.
 
   // The nameless clip that holds all others.

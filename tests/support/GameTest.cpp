@@ -2,35 +2,26 @@
 
 #include "host/native/Pack.h"
 #include "tools/play/Failure.h"
+#include "tools/play/Folders.h"
 #include "tools/play/Interpreter.h"
 #include "tools/play/Search.h"
 
 namespace tarrow {
 
 const Pack& testPack() {
-  static const Pack pack(TARROW_PACK_DIR);
+  static const Pack pack(play::packFolder());
   return pack;
 }
 
-play::Script roomScript(int level) {
-  return play::Script::load(TARROW_SCRIPTS_DIR "/level" + std::to_string(level) + ".play");
-}
-
-std::vector<int> scriptedLevels() {
-  std::vector<int> levels;
-  for (const auto& [level, file] : play::roomScripts(TARROW_SCRIPTS_DIR)) levels.push_back(level);
-  return levels;
-}
-
-std::string levelName(const testing::TestParamInfo<int>& level) {
-  return "Level" + std::to_string(level.param);
-}
+play::Script roomScript(int level) { return play::Script::load(play::roomScriptFile(level)); }
 
 void GameTest::restart(Game::Options options) {
   player_ = std::make_unique<play::Player>(testPack().library(), options);
 }
 
-void GameTest::play(const std::string& commands) { play(play::Script::parse("commands", commands)); }
+void GameTest::play(const std::string& commands) {
+  play(play::Script::parse("commands", commands));
+}
 
 void GameTest::play(const play::Script& script) {
   play::Interpreter(*player_, testPack()).run(script);

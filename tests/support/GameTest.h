@@ -16,9 +16,6 @@ class Pack;
 const Pack& testPack();
 // tests/scripts/levelN.play
 play::Script roomScript(int level);
-// The levels that have a script, and their names in tests that run for each.
-std::vector<int> scriptedLevels();
-std::string levelName(const testing::TestParamInfo<int>& level);
 
 // A fresh game with the real assets, on the splash screen. A command that fails ends the test with
 // its line and the reason.

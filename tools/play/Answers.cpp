@@ -11,7 +11,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A complaint may quote bytes that are not UTF-8.
-std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string line(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json labelOrNull(std::string_view label) { return label.empty() ? Json() : Json(label); }
 
@@ -31,7 +33,9 @@ Json describe(Clip& clip) {
 
 }  // namespace
 
-std::string errorAnswer(const std::string& error) { return line({{"ok", false}, {"error", error}}); }
+std::string errorAnswer(const std::string& error) {
+  return line({{"ok", false}, {"error", error}});
+}
 
 std::string stateAnswer(Player& player) {
   return line({{"ok", true},

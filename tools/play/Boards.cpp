@@ -84,7 +84,9 @@ void sortBoard(Player& player, const std::string& prefix, Exchange exchange,
   for (std::size_t swaps = 0; swaps < 3 * wanted.size(); ++swaps) {
     const std::size_t wrong = std::ranges::mismatch(frames, wanted).in1 - frames.begin();
     std::size_t source = wrong;
-    while (source < frames.size() && (frames[source] != wanted[wrong] || frames[source] == wanted[source])) ++source;
+    while (source < frames.size() &&
+           (frames[source] != wanted[wrong] || frames[source] == wanted[source]))
+      ++source;
     if (source == frames.size()) break;
 
     const std::vector<int> before = frames;

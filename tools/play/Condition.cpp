@@ -33,7 +33,8 @@ std::string barOf(Player& player, Subject) {
 }
 
 std::string holds(Player& player, Subject item) {
-  return answer(std::ranges::any_of(player.bar(), [&](int held) { return std::to_string(held) == item; }));
+  return answer(
+      std::ranges::any_of(player.bar(), [&](int held) { return std::to_string(held) == item; }));
 }
 
 std::string selected(Player& player, Subject) {
@@ -47,7 +48,8 @@ bool shown(Player& player, Subject path) {
 }
 
 std::string reachable(Player& player, Subject path) {
-  return touchPoint(player.stage(), path, Reach::Wired) ? kYes : whyUnreachable(player.stage(), path);
+  return touchPoint(player.stage(), path, Reach::Wired) ? kYes
+                                                        : whyUnreachable(player.stage(), path);
 }
 
 template <auto read>

@@ -17,7 +17,8 @@ std::string exactly(Number value) {
 
 std::string Gesture::command() const {
   switch (kind) {
-    case Kind::Wait: return "wait " + exactly(std::chrono::duration<double, std::milli>(length).count());
+    case Kind::Wait:
+      return "wait " + exactly(std::chrono::duration<double, std::milli>(length).count());
     case Kind::Press: return "press " + exactly(at.x) + " " + exactly(at.y);
     case Kind::Move: return "move " + exactly(at.x) + " " + exactly(at.y);
     case Kind::Release: return "release";

@@ -1,6 +1,5 @@
 #include "tools/play/Interpreter.h"
 
-
 #include "host/native/Pack.h"
 #include "host/native/Painter.h"
 #include "tools/play/Answers.h"
@@ -57,7 +56,8 @@ std::string Interpreter::run(const Command& command) {
 
 std::string Interpreter::run(const Script& script, const Command& command) {
   const auto located = [&](const std::exception& error) {
-    const std::string_view where = player_.scene().empty() ? player_.game().page() : player_.scene();
+    const std::string_view where =
+        player_.scene().empty() ? player_.game().page() : player_.scene();
     return script.cite(command) + ": " + error.what() + " (on \"" + std::string(where) + "\")";
   };
   try {

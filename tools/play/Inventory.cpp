@@ -37,7 +37,8 @@ void revealItem(Player& player, int item) {
     const Bar& bar = room.bar();
     const int page = pageOf(bar, item);
     if (page == bar.page()) return;
-    touch(player, room.child(page > bar.page() ? bar.plan().nextArrow : bar.plan().prevArrow).path());
+    touch(player,
+          room.child(page > bar.page() ? bar.plan().nextArrow : bar.plan().prevArrow).path());
   }
   throw Failure("the bar does not turn to item " + std::to_string(item));
 }

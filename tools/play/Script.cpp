@@ -39,18 +39,4 @@ std::string Script::cite(const Command& command) const {
   return name + ":" + std::to_string(command.line) + ": " + command.text();
 }
 
-std::map<int, std::filesystem::path> roomScripts(const std::filesystem::path& folder) {
-  constexpr std::string_view kPrefix = "level";
-  std::map<int, std::filesystem::path> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() != ".play" || !stem.starts_with(kPrefix)) continue;
-    const std::string number = stem.substr(kPrefix.size());
-    if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
-      scripts[std::stoi(number)] = entry.path();
-    }
-  }
-  return scripts;
-}
-
 }  // namespace tarrow::play

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,5 @@ struct Script {
   // "level1.play:12: touch hit3", for messages.
   std::string cite(const Command& command) const;
 };
-
-// The files levelN.play in a folder, by N.
-std::map<int, std::filesystem::path> roomScripts(const std::filesystem::path& folder);
 
 }  // namespace tarrow::play

@@ -114,7 +114,8 @@ std::optional<Point> touchPoint(Clip& clip, Reach reach) {
   const Rect box = clip.bounds().intersection(kStageArea);
   if (box.empty()) return std::nullopt;
   if (const auto middle = nearestOnGrid(clip, reach, box, 1, 1)) return middle;
-  if (const auto near = nearestOnGrid(clip, reach, box, kCoarseSamples, kCoarseSamples)) return near;
+  if (const auto near = nearestOnGrid(clip, reach, box, kCoarseSamples, kCoarseSamples))
+    return near;
   return nearestOnGrid(clip, reach, box, fineSamples(box.w), fineSamples(box.h));
 }
 

@@ -10,10 +10,8 @@ constexpr Time kLongestMotion = 15s;
 }  // namespace
 
 bool inMotion(const Stage& stage) {
-  const auto ends = [](const Timers::Timer& timer) {
-    return !timer.period || timer.owner->playing();
-  };
-  return std::ranges::any_of(stage.timers().pending(), ends) || stage.tweens().nextEnd();
+  return std::ranges::any_of(stage.timers().pending(), [](auto& timer) { return !timer.period; }) ||
+         std::ranges::any_of(stage.tweens().running(), [](auto& tween) { return !tween.pause; });
 }
 
 void settle(Player& player) {

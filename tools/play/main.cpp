@@ -7,6 +7,7 @@
 #include "host/native/Pack.h"
 #include "tools/play/Answers.h"
 #include "tools/play/Failure.h"
+#include "tools/play/Folders.h"
 #include "tools/play/Interpreter.h"
 #include "tools/play/Trace.h"
 
@@ -73,7 +74,7 @@ bool playThrough(Interpreter& interpreter, const Script& script) {
 }
 
 bool serve(const Request& request) {
-  const Pack pack(TARROW_PACK_DIR);
+  const Pack pack(packFolder());
   std::optional<FileStorage> storage;
   if (!request.store.empty()) storage.emplace(request.store);
   Player player(pack.library(), request.options, storage ? &*storage : nullptr);
@@ -81,7 +82,8 @@ bool serve(const Request& request) {
   if (!request.trace.empty()) player.watch(trace);
 
   const bool live = request.script.empty();
-  Interpreter interpreter(player, pack, live ? Interpreter::Mode::Live : Interpreter::Mode::Scripted);
+  Interpreter interpreter(player, pack,
+                          live ? Interpreter::Mode::Live : Interpreter::Mode::Scripted);
   if (live) converse(interpreter);
   const bool passed = live || playThrough(interpreter, Script::load(request.script));
 

@@ -1,3 +1,5 @@
+// Part of every room's test program; the build sets TARROW_LEVEL.
+
 #include "tests/support/Fairness.h"
 #include "tests/support/GameTest.h"
 #include "tools/play/Navigation.h"
@@ -5,10 +7,10 @@
 namespace tarrow {
 namespace {
 
-class RoomScript : public GameTest, public testing::WithParamInterface<int> {};
+using RoomScript = GameTest;
 
-TEST_P(RoomScript, LeadsOutPastFairTargets) {
-  const play::Script script = roomScript(GetParam());
+TEST_F(RoomScript, LeadsOutPastFairTargets) {
+  const play::Script script = roomScript(TARROW_LEVEL);
   Fairness fairness(player(), script);
   play(script);
   EXPECT_TRUE(play::hasEscaped(player()));
@@ -18,8 +20,6 @@ TEST_P(RoomScript, LeadsOutPastFairTargets) {
   play(script);
   EXPECT_TRUE(play::hasEscaped(player()));
 }
-
-INSTANTIATE_TEST_SUITE_P(, RoomScript, testing::ValuesIn(scriptedLevels()), levelName);
 
 }  // namespace
 }  // namespace tarrow

@@ -1,0 +1,37 @@
+#include "tests/support/GameTest.h"
+
+namespace tarrow {
+namespace {
+
+using Level1 = GameTest;
+
+TEST_F(Level1, TheCupboardStaysShutUntilTheNotepadHasShownItsSigns) {
+  playUntil(1, "rub the notepad with the pencil");
+  play(R"(touch hit6 hits2
+          dial cub_mc.s 4 4
+          settle
+          expect scene s3
+          expect bar 1 4)");
+  playFrom(1, "rub the notepad with the pencil");
+}
+
+TEST_F(Level1, TheBackButtonPutsTheSelectedItemDown) {
+  playUntil(1, "stand the stool under the spider");
+  play(R"(select 10
+          touch back_btn hitch
+          expect holds 10
+          use 10 hitch
+          expect not holds 10)");
+}
+
+TEST_F(Level1, TheSpidersCornerIsOutOfReachUntilSeenFromTheStool) {
+  playUntil(1, "drive the spider off the key");
+  play(R"(expect not reachable hit1
+          touch chairzoom hitspi
+          home
+          touch hit1
+          expect scene s7)");
+}
+
+}  // namespace
+}  // namespace tarrow
