@@ -16,7 +16,10 @@ TEST_F(RoomScript, LeadsOutPastFairTargets) {
   EXPECT_TRUE(play::hasEscaped(player()));
   for (const std::string& complaint : fairness.complaints()) ADD_FAILURE() << complaint;
 
-  restart({.seed = 2, .ads = false});
+  // Every second request shows an ad. Leaving the room once makes a request, so that ads now follow
+  // the other locks.
+  restart({.seed = 2});
+  play("start " + std::to_string(TARROW_LEVEL));
   play(script);
   EXPECT_TRUE(play::hasEscaped(player()));
 }

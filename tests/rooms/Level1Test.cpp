@@ -17,7 +17,8 @@ TEST_F(Level1, TheCupboardStaysShutUntilTheNotepadHasShownItsSigns) {
 
 TEST_F(Level1, TheBackButtonPutsTheSelectedItemDown) {
   playUntil(1, "stand the stool under the spider");
-  play(R"(select 10
+  play(R"(touch hit7 back_btn
+          select 10
           touch back_btn hitch
           expect holds 10
           use 10 hitch
