@@ -15,8 +15,8 @@ const Pack& testPack() {
 
 play::Script roomScript(int level) { return play::Script::load(play::roomScriptFile(level)); }
 
-void GameTest::restart(Game::Options options) {
-  player_ = std::make_unique<play::Player>(testPack().library(), options);
+void GameTest::restart(Game::Options options, Storage* storage) {
+  player_ = std::make_unique<play::Player>(testPack().library(), options, storage);
 }
 
 void GameTest::play(const std::string& commands) {

@@ -23,7 +23,8 @@ class GameTest : public testing::Test {
  protected:
   GameTest() { restart({}); }
 
-  void restart(Game::Options options);
+  // A storage, if given, must last as long as commands are played.
+  void restart(Game::Options options, Storage* storage = nullptr);
   // Runs commands, one a line.
   void play(const std::string& commands);
   void play(const play::Script& script);
