@@ -38,8 +38,7 @@ TEST_F(HeadlessPlayer, RefusesMalformedCommandsWithoutActing) {
 
 TEST_F(HeadlessPlayer, FindsInstancesThroughTheirAncestorsAndSaysWhatIsInTheWay) {
   play("start 1");
-  EXPECT_THAT(ask("find cont_mc.close1"),
-              HasSubstr("level1.panel1_mc.close1"));
+  EXPECT_THAT(ask("find cont_mc.close1"), HasSubstr("level1.panel1_mc.close1"));
   EXPECT_THAT(ask("find close1.cont_mc"), HasSubstr(R"("found":[])"));
   EXPECT_THAT(ask("targets"), HasSubstr("hit5"));
 

@@ -3,6 +3,7 @@
 #include "tests/support/Fairness.h"
 #include "tests/support/GameTest.h"
 #include "tools/play/Navigation.h"
+#include "tools/soak/Burst.h"
 
 namespace tarrow {
 namespace {
@@ -22,6 +23,15 @@ TEST_F(RoomScript, LeadsOutPastFairTargets) {
   play("start " + std::to_string(TARROW_LEVEL));
   play(script);
   EXPECT_TRUE(play::hasEscaped(player()));
+}
+
+TEST_F(RoomScript, StillLeadsOutAfterRandomFingers) {
+  const play::Script script = roomScript(TARROW_LEVEL);
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    const auto trouble = soak::Burst(testPack(), TARROW_LEVEL, script, seed).run();
+    ASSERT_FALSE(trouble) << *trouble << "\nFor a replay: tarrow-soak --level " << TARROW_LEVEL
+                          << " --bursts 1 --seed " << seed;
+  }
 }
 
 }  // namespace
