@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <thread>
 
 #include "host/desktop/Browser.h"
 #include "host/desktop/DesktopApp.h"
 #include "host/desktop/EventLoop.h"
 #include "host/desktop/Speaker.h"
 #include "host/native/FileStorage.h"
+#include "host/native/Fonts.h"
 #include "shell/Game.h"
 
 namespace tarrow {
@@ -30,6 +32,7 @@ class Desktop {
  private:
   Pack pack_;
   Sdl sdl_;
+  std::jthread fontLoader_{loadFonts};  // at work behind the splash screen
   Window window_;
   Screen screen_{pack_, window_};
   Speaker speaker_{pack_.folder()};

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <pango/pangocairo.h>
-
-#include <memory>
 #include <string>
 
+#include "host/native/Fonts.h"
 #include "stage/DrawList.h"
 
 namespace tarrow {
@@ -28,7 +26,7 @@ class TextLayout {
  private:
   bool fitsAt(float size);
 
-  std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
+  ShapedText layout_;
   Rect box_;
   float size_ = 0;
   bool overflows_ = false;
