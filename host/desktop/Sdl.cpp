@@ -25,7 +25,7 @@ Sdl::Sdl() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The desktop's compositor is what keeps our frames from tearing.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display to play on");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to play on");
   SDL_StopTextInput();
 }
 
