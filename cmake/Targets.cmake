@@ -47,8 +47,9 @@ endfunction()
 
 # tarrow_needs_pack(NAME)
 # Building the program also brings the pack up to date, where this build bakes one.
+# A test program that this build leaves out is passed over.
 function(tarrow_needs_pack name)
-  if(NOT TARROW_PREBAKED_PACK)
+  if(TARGET ${name} AND NOT TARROW_PREBAKED_PACK)
     add_dependencies(${name} pack)
   endif()
 endfunction()
