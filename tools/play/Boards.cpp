@@ -1,14 +1,16 @@
 #include "tools/play/Boards.h"
 
 #include <algorithm>
-#include <numeric>
 
+#include "levels/common/Tiles.h"
 #include "tools/play/Failure.h"
 #include "tools/play/Search.h"
 #include "tools/play/Touching.h"
 
 namespace tarrow::play {
 namespace {
+
+constexpr std::size_t kMostSwapsPerCell = 3;
 
 class Board {
  public:
@@ -43,7 +45,7 @@ class Board {
     const std::vector<int> before = frames();
     touch(player_, cell(a));
     // If a cell was held from earlier, that tap was the second of a pair.
-    if (frames() == before) touch(player_, cell(b));
+    if (a != b && frames() == before) touch(player_, cell(b));
   }
 
   // In one move, since every cell that the piece passes over would slide.
@@ -60,6 +62,17 @@ class Board {
   std::string prefix_;
 };
 
+// The first wrong cell, and a wrong one that holds its frame. A board looks at its cells only when
+// touched, so for one that is in order already it is the first cell and itself.
+std::pair<std::size_t, std::size_t> nextSwap(const std::vector<int>& frames,
+                                             const std::vector<int>& wanted) {
+  const std::size_t wrong = std::ranges::mismatch(frames, wanted).in1 - frames.begin();
+  for (std::size_t source = wrong; source < frames.size(); ++source) {
+    if (frames[source] == wanted[wrong] && frames[source] != wanted[source]) return {wrong, source};
+  }
+  return {0, 0};
+}
+
 }  // namespace
 
 void sortBoard(Player& player, const std::string& prefix, Exchange exchange,
@@ -67,34 +80,17 @@ void sortBoard(Player& player, const std::string& prefix, Exchange exchange,
   Board board(player, prefix);
   awaitTarget(player, board.cell(0));
   std::vector<int> frames = board.frames();
-  if (wanted.empty()) {
-    wanted.resize(frames.size());
-    std::iota(wanted.begin(), wanted.end(), 1);
-  }
+  if (wanted.empty()) wanted = facesInOrder(static_cast<int>(frames.size()));
   if (!std::ranges::is_permutation(frames, wanted)) {
     throw Failure("the cells " + prefix + "1... do not hold the wanted frames in any order");
   }
-  // A board looks at its cells only when touched.
-  if (frames == wanted) {
-    if (exchange == Exchange::Tap) return touch(player, board.cell(0));
-    return board.swap(0, 0, exchange);
-  }
 
   const std::string scene(player.scene());
-  for (std::size_t swaps = 0; swaps < 3 * wanted.size(); ++swaps) {
-    const std::size_t wrong = std::ranges::mismatch(frames, wanted).in1 - frames.begin();
-    std::size_t source = wrong;
-    while (source < frames.size() &&
-           (frames[source] != wanted[wrong] || frames[source] == wanted[source]))
-      ++source;
-    if (source == frames.size()) break;
-
-    const std::vector<int> before = frames;
-    board.swap(wrong, source, exchange);
+  for (std::size_t swaps = 0; swaps < kMostSwapsPerCell * wanted.size(); ++swaps) {
+    const auto [a, b] = nextSwap(frames, wanted);
+    board.swap(a, b, exchange);
     frames = board.frames();
     if (frames == wanted || frames.size() != wanted.size() || player.scene() != scene) return;
-    // A held cell of the same frame swallowed the first tap, so the second is held now: let it go.
-    if (frames == before && exchange == Exchange::Tap) touch(player, board.cell(source));
   }
   throw Failure("the cells " + prefix + "1... do not change places as they should");
 }

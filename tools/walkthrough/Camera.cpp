@@ -31,13 +31,13 @@ void Camera::after(const play::Gesture& gesture) {
 
 std::vector<Moment> Camera::take() { return std::exchange(taken_, {}); }
 
-// The scene, the bar, and the puzzle: the clip around the numbered part at that point.
+// The scene, the bar, and the path at that point without its digits: a puzzle's parts are numbered.
 std::string Camera::settingAt(Point at) {
-  std::string setting(player_.scene());
+  const Clip* touched = player_.stage().screen().touchedAt(at);
+  std::string setting = touched ? touched->path() : "";
+  std::erase_if(setting, [](char letter) { return letter >= '0' && letter <= '9'; });
   for (const int item : player_.bar()) setting += " " + std::to_string(item);
-  const Clip* part = player_.stage().screen().touchedAt(at);
-  while (part && part->number() == 0) part = part->parent();
-  return part ? setting + " " + part->parent()->path() : setting;
+  return setting + " " + std::string(player_.scene());
 }
 
 }  // namespace tarrow::walkthrough
