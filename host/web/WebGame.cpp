@@ -1,6 +1,5 @@
 #include "host/web/WebGame.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -23,10 +22,14 @@ void WebGame::advance(double milliseconds) {
   stage.advance(until - stage.now());
 }
 
-void WebGame::setArrows(bool, bool) {}
+void WebGame::setArrows(bool left, bool right) {
+  arrows_.hold(TiltRamp::Side::Left, left);
+  arrows_.hold(TiltRamp::Side::Right, right);
+}
 
 void WebGame::sendTilt() {
-  if (sensor_) game_.stage().tilt(*sensor_);
+  const std::optional<double> reading = arrows_.atRest() ? sensor_ : arrows_.nextReading();
+  if (reading) game_.stage().tilt(*reading);
 }
 
 std::string WebGame::newDrawList() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/common/TiltRamp.h"
 #include "host/web/BrowserDevices.h"
 #include "shell/Game.h"
 
@@ -41,6 +42,7 @@ class WebGame {
   BrowserDevices devices_;
   Game game_;
   std::optional<double> sensor_;
+  TiltRamp arrows_;
   DrawList drawn_;
   std::optional<std::uint64_t> arrangement_;
 };
