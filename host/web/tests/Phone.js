@@ -3,6 +3,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { SEED } from './trace.js';
 
 const GRAVITY = 9.80665;
+const SENSOR_GRAIN = 0.1; // browsers round readings to this, in m/s²
 const FRAME_MS = 17;
 const LONGEST_LEAP_MS = 500;
 // The only real time in these tests: how long a busy machine may take over one step.
@@ -34,7 +35,6 @@ export class Phone {
 
   async #setUp(browser, grip) {
     const { width, height, type, angle } = (this.#grip = grip);
-    const metrics = { width, height, deviceScaleFactor: 2 };
     this.context = await browser.newContext({ viewport: null, hasTouch: true });
     this.context.setDefaultTimeout(PATIENCE_MS);
     await this.context.clock.install({ time: 0 });
@@ -45,7 +45,9 @@ export class Phone {
     this.page.on('console', (line) => line.type() === 'error' && this.errors.push(line.text()));
     this.#device = await this.context.newCDPSession(this.page);
     await this.#emulate('setDeviceMetricsOverride', {
-      ...metrics,
+      width,
+      height,
+      deviceScaleFactor: 2,
       mobile: true,
       screenOrientation: { type, angle },
     });
@@ -113,8 +115,14 @@ export class Phone {
     await this.#touch('touchStart', [this.#onPage(x, y)]);
   }
 
+  // The browser passes moves on at its own pace.
   async move(x, y) {
-    if (this.#touching) await this.#touch('touchMove', [this.#onPage(x, y)]);
+    if (!this.#touching) return;
+    await this.#touch('touchMove', [this.#onPage(x, y)]);
+    await this.until(async () => {
+      const { finger } = await this.state();
+      return Math.hypot(finger.x - x, finger.y - y) < 1;
+    });
   }
 
   async release() {
@@ -125,11 +133,14 @@ export class Phone {
   // An accelerometer reads the direction up.
   async tilt(x) {
     const y = -x * this.#grip.rightY * GRAVITY;
-    await this.#setSensor('accelerometer', { x: 0, y, z: GRAVITY * Math.sqrt(1 - Math.min(x * x, 1)) });
-    const nextReading = () =>
-      new Promise((resolve) =>
-        addEventListener('devicemotion', (e) => resolve(e.accelerationIncludingGravity.y), { once: true }));
-    await this.until(async () => Math.abs((await this.page.evaluate(nextReading)) - y) < 0.06);
+    const z = GRAVITY * Math.sqrt(1 - Math.min(x * x, 1));
+    await this.#setSensor('accelerometer', { x: 0, y, z });
+    const nextY = () =>
+      new Promise((resolve) => {
+        const read = (event) => resolve(event.accelerationIncludingGravity.y);
+        addEventListener('devicemotion', read, { once: true });
+      });
+    await this.until(async () => Math.abs((await this.page.evaluate(nextY)) - y) < SENSOR_GRAIN);
   }
 
   async back() {

@@ -72,10 +72,8 @@ describe('on a phone', () => {
         await phone.load(site);
         await phone.press(200, 100);
         for (const [x, y] of [[204, 100], [600, 150], [1100, 600]]) {
-          await phone.move(x, y);
-          const { finger } = await phone.state();
-          assert.ok(finger.down);
-          assertNear(Math.hypot(finger.x - x, finger.y - y), 0, 1);
+          await phone.move(x, y); // returns once the game has the finger there
+          assert.ok((await phone.state()).finger.down);
         }
         await phone.release();
         assert.ok(!(await phone.state()).finger.down);
@@ -93,7 +91,7 @@ describe('on a phone', () => {
 
   it('a link opens in a new tab, and back leads through the quit dialog to the end', () =>
     withPhone({}, async (phone, site) => {
-      await phone.context.route('https://**', (route) => route.fulfill({ body: 'a store' }));
+      await phone.context.route(/^https:/, (route) => route.fulfill({ body: 'a store' }));
       await phone.load(site);
       const [tab] = await Promise.all([
         phone.context.waitForEvent('page'),

@@ -19,7 +19,8 @@ export class Painter {
   paint(steps, { width, height }) {
     const context = this.#context;
     const { canvas } = context;
-    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
     this.#scale = { x: width / STAGE.width, y: height / STAGE.height };
     this.#cache.beginFrame();
     context.setTransform(this.#scale.x, 0, 0, this.#scale.y, 0, 0);

@@ -10,7 +10,8 @@ const SERIF = '"Noto Serif", "Noto Naskh Arabic", "Noto Serif Hebrew", Georgia, 
 const SANS = '"Noto Sans", sans-serif';
 const STARTS_RIGHT_TO_LEFT = /^\P{L}*[\p{sc=Arabic}\p{sc=Hebrew}]/u;
 
-const fontOf = ({ bold, serif }, size) => `${bold ? 'bold ' : ''}${size}px ${serif ? SERIF : SANS}`;
+const fontOf = ({ bold, serif }, size) =>
+  `${bold ? 'bold ' : ''}${size}px ${serif ? SERIF : SANS}`;
 
 export function layOutText(context, text, style) {
   const [, , width, height] = style.box;
@@ -40,8 +41,9 @@ export function paintText(context, { lines, size, direction }, style) {
 
   const along = { start: 0, center: 0.5, end: 1 }[style.align];
   const anchor = x + width * (direction === 'rtl' ? 1 - along : along);
-  const { fontBoundingBoxAscent: ascent, fontBoundingBoxDescent: descent } = context.measureText('');
-  const middleBaseline = y + height / 2 + (ascent - descent) / 2;
+  const font = context.measureText('');
+  const middleToBaseline = (font.fontBoundingBoxAscent - font.fontBoundingBoxDescent) / 2;
+  const middleBaseline = y + height / 2 + middleToBaseline;
   lines.forEach((line, row) => {
     const rowsBelowMiddle = row - (lines.length - 1) / 2;
     context.fillText(line, anchor, middleBaseline + rowsBelowMiddle * size * LINE_HEIGHT);
