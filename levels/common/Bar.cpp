@@ -31,6 +31,7 @@ void Bar::remove(int item) {
   icon(item).hide();
   icon(item).moveTo(plan_.parking);
   layOut();
+  light(lit_);  // the glow moves up with its item, or goes with it
 }
 
 Clip& Bar::icon(int item) { return room_.child(plan_.clip).child("obj", item); }
@@ -38,11 +39,13 @@ Clip& Bar::icon(int item) { return room_.child(plan_.clip).child("obj", item); }
 void Bar::light(int item) {
   fillnull();
   if (!holds(item)) return;
+  lit_ = item;
   icon(item).setGlow(glowVarh);
   slot(slotOf(item)).setGlow(glowVarh);
 }
 
 void Bar::fillnull() {
+  lit_ = 0;
   for (Clip* clip : room_.child(plan_.clip).children()) clip->setGlow(std::nullopt);
 }
 

@@ -67,6 +67,7 @@ class Bar {
   std::vector<Point> homes_;  // of the slots, as the assets place them
   std::vector<int> items_;
   std::set<int> everHeld_;
+  int lit_ = 0;     // the item that glows, if any
   int scount1 = 0;  // the page in the window
 };
 

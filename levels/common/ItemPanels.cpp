@@ -24,6 +24,7 @@ void ItemPanels::open(int item) {
   showBackdrop(true);
   room_.bar().icon(item).hide();
   if (style_.openingDeselects) room_.deselect();
+  room_.bar().light(item);  // its empty slot shows where it will return
 
   Clip& clip = room_.child(panel.clip);
   clip.reveal();

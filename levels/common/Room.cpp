@@ -88,17 +88,22 @@ void Room::iconTouched(int item) {
   panels_.open(item);
 }
 
+void Room::deselect() {
+  dummy = 0;
+  bar_.fillnull();
+}
+
 void Room::acceptItem(Clip& spot, int item, Action effect, UsePolicy policy) {
   spot.on(plan_.input, [this, item, effect = std::move(effect), policy] {
-    if (dummy == 0 && policy.missDeselects) return;
-    const bool fits = armed(item);
-    if (policy.glow == ClearsGlow::Always || (policy.glow == ClearsGlow::OnUse && fits)) {
+    if (armed(item)) {
+      deselect();
+      if (!policy.keepsItem) bar_.remove(item);
+      effect();
+    } else if (policy.miss == UsePolicy::Miss::ClearsGlow) {
       bar_.fillnull();
+    } else if (policy.miss == UsePolicy::Miss::Deselects && dummy != 0) {
+      deselect();
     }
-    if (fits || policy.missDeselects) deselect();
-    if (!fits) return;
-    if (!policy.keepsItem) bar_.remove(item);
-    effect();
   });
 }
 

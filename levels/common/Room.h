@@ -27,14 +27,15 @@ struct RoomPlan {
   PanelStyle panels;
 };
 
-// When a touch on a use spot clears the selection glow.
-enum class ClearsGlow { Never, OnUse, Always };
-
 struct UsePolicy {
-  ClearsGlow glow = ClearsGlow::OnUse;
-  bool keepsItem = false;      // the item stays in the bar, though no longer selected
-  bool missDeselects = false;  // a wrong item is no longer selected either
+  // What a touch with the wrong item does.
+  enum class Miss { Nothing, ClearsGlow, Deselects };
+
+  Miss miss = Miss::Nothing;
+  bool keepsItem = false;  // the item stays in the bar, though no longer selected
 };
+
+inline constexpr UsePolicy kAnyPressClearsGlow{.miss = UsePolicy::Miss::ClearsGlow};
 
 // A level: scenes on a timeline, and the frame that all rooms share around them.
 class Room : public Clip {
@@ -68,10 +69,11 @@ class Room : public Clip {
   // Takes the item into the bar.
   virtual void addfun(int item);
 
-  // The selected item, or 0. The glow is the bar's, and comes and goes by its own rules.
+  // The selected item, or 0. It may have lost its glow and still be selected.
   int selected() const { return dummy; }
   bool armed(int item) const { return dummy == item && bar_.holds(item); }
-  void deselect() { dummy = 0; }
+  // Puts the selected item down, and its glow out.
+  void deselect();
 
   // A use rule: a touch on `spot` while `item` is armed spends the item and runs `effect`.
   void acceptItem(Clip& spot, int item, Action effect, UsePolicy policy = {});

@@ -41,7 +41,7 @@ void UseTableRoom::setRows(const std::vector<Row>& rows) {
                        child(row.clip).show(row.frame);
                      }});
   }
-  setUseTable(std::move(table), {.glow = ClearsGlow::Always, .missDeselects = true});
+  setUseTable(std::move(table), {.miss = UsePolicy::Miss::Deselects});
 }
 
 void UseTableRoom::addPanel(int number, int item, Action closed, Pose open, Pose away) {

@@ -34,7 +34,7 @@ struct Photo : RoomClip<level1> {
   explicit Photo(level1& study) : RoomClip(study) {
     onFrame(1, [this] {
       acceptItem("photo_mc", Hammer, [this] { smash(); },
-                 {.glow = ClearsGlow::Always, .keepsItem = true});
+                 {.miss = UsePolicy::Miss::ClearsGlow, .keepsItem = true});
     });
     stepThrough(2, 4, 300ms);
     onFrame(4, [this] {
@@ -53,8 +53,7 @@ struct Photo : RoomClip<level1> {
 // The stool on the main view: once it has its slat, the hammer nails it together.
 struct BrokenStool : RoomClip<level1> {
   explicit BrokenStool(level1& study) : RoomClip(study) {
-    onFrame(2,
-            [this] { acceptItem("ham", Hammer, [this] { nail(); }, {.glow = ClearsGlow::Never}); });
+    onFrame(2, [this] { acceptItem("ham", Hammer, [this] { nail(); }); });
     stepThrough(3, 5, 300ms);
     onFrame(5, [this] {
       progress().ph7 = true;
@@ -94,7 +93,7 @@ struct NotepadSheet : RoomClip<level1> {
   explicit NotepadSheet(level1& study) : RoomClip(study) {
     onFrame(1, [this] {
       acceptItem("m_ma", Pencil, [this] { rub(); },
-                 {.glow = ClearsGlow::Always, .keepsItem = true});
+                 {.miss = UsePolicy::Miss::ClearsGlow, .keepsItem = true});
     });
     stepThrough(2, 4, 200ms);
     onFrame(4, [this] {
@@ -112,9 +111,7 @@ struct NotepadSheet : RoomClip<level1> {
 // The small key opens the yellow box.
 struct LockedBox : RoomClip<level1> {
   explicit LockedBox(level1& study) : RoomClip(study) {
-    onFrame(1, [this] {
-      acceptItem("yellowbox", SmallKey, [this] { show(2); }, {.glow = ClearsGlow::Never});
-    });
+    onFrame(1, [this] { acceptItem("yellowbox", SmallKey, [this] { show(2); }); });
     stepThrough(2, 3, 200ms);
     onFrame(3, [this] {
       progress().ph4 = true;

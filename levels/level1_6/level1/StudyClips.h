@@ -4,8 +4,6 @@
 
 namespace tarrow::study {
 
-inline constexpr UsePolicy kAnyPressClearsGlow{.glow = ClearsGlow::Always};
-
 // Gives the study the classes of its props and panel contents that have scripts of their own.
 void defineStudyClips(level1& room);
 

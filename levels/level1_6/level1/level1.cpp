@@ -118,12 +118,10 @@ void level1::enterMainView() {
     child("hit8").hide();
     offer(child("object10"), Stool);
   }
-  acceptItem(child("hitch"), Stool,
-             [this] {
-               progress.ph10 = true;
-               child("hitch").show(2);
-             },
-             {.glow = ClearsGlow::Never});
+  acceptItem(child("hitch"), Stool, [this] {
+    progress.ph10 = true;
+    child("hitch").show(2);
+  });
 }
 
 void level1::enterWardrobe() {
