@@ -34,5 +34,25 @@ TEST_F(Level1, TheSpidersCornerIsOutOfReachUntilSeenFromTheStool) {
           expect scene s7)");
 }
 
+TEST_F(Level1, AChainThatThePlayerWalksAwayFromStillMendsTheStool) {
+  playUntil(1, "nail the stool together");
+  play(R"(select 7
+          tap ham
+          tap hit7
+          wait 700
+          home
+          expect frame level1.object10 5
+          expect hidden hit8
+          expect hidden cup_bg.object9)");
+}
+
+TEST_F(Level1, TheGlowLeavesWithASpentItem) {
+  playUntil(1, "nail the stool together");
+  play(R"(expect bar 7 2 9
+          use 7 ham
+          expect bar 2 9
+          expect not glow pos1)");
+}
+
 }  // namespace
 }  // namespace tarrow
