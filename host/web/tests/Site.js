@@ -9,6 +9,7 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 
 // Serves build/site. `mishaps` gives, by path, what to do in place of sending a file whole.
 export class Site {
+  sent = new Map(); // the size of each file asked for, by path
   #server;
 
   static async serve(mishaps = {}) {
@@ -17,6 +18,7 @@ export class Site {
       const path = new URL(request.url, 'http://localhost').pathname;
       const body = await readFile(inProject(`build/site${path}`)).catch(() => null);
       if (!body) return response.writeHead(404).end();
+      site.sent.set(path, body.length);
       response.setHeader('Content-Type', TYPES[extname(path)] ?? 'application/octet-stream');
       if (path in mishaps) mishaps[path](response, body);
       else response.end(body);

@@ -115,6 +115,15 @@ describe('on a phone', () => {
       await phone.wait(2000);
     }));
 
+  it('a visit downloads at most 40 MB', () =>
+    withPhone({}, async (phone, site) => {
+      await phone.load(site);
+      await phone.repeat(traceOf(TO_TITLE));
+      await phone.until(() => site.sent.has('/pack/bgSound.ogg'));
+      const bytes = [...site.sent.values()].reduce((sum, size) => sum + size);
+      assert.ok(bytes <= 40e6, `${bytes} bytes`);
+    }));
+
   it('the splash shows early and lasts as long as the download', () => {
     const FRONT = 1 << 20;
     let sendRest;
