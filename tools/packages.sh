@@ -4,7 +4,8 @@ BUILD_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libsdl2-dev 
   libcairo2-dev libpango1.0-dev librsvg2-dev libpugixml-dev libwebp-dev
   fonts-noto-core fonts-noto-cjk xdg-utils"
 PHONE_PACKAGES="emscripten python3"
-TEST_PACKAGES="chromium git clang-format libgtest-dev libgmock-dev xvfb xdotool x11-apps"
+TEST_PACKAGES="chromium git clang-format libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-apps"
 
 # install_missing PACKAGE...
 install_missing() {

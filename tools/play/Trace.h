@@ -12,6 +12,7 @@ class Trace : public Observer {
  public:
   void before(const Gesture& gesture) override;
 
+  const std::vector<Gesture>& gestures() const { return gestures_; }
   std::string script(Game::Options options) const;
   // Throws a Failure if the file cannot be written.
   void save(const std::filesystem::path& file, Game::Options options) const;
