@@ -11,17 +11,23 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<Language, kLanguageCount> kLanguages{{
-    {"english", "en", Main_EN},    {"português", "pt", Main_PT},  {"русский", "ru", Main_RU},
-    {"Română", "ro", Main_RO},     {"Deutsche", "rm", Main_RM},   {"italiano", "it", Main_IT},
-    {"日本語", "jb", Main_JP},     {"français", "fr", Main_FR},   {"中文", "ch", Main_CH},
-    {"العربية", "ar", Main_AR},    {"Indonesian", "in", Main_IN}, {"Español", "sp", Main_SP},
-    {"हिंदी", "hi", Main_HI},       {"Nederlands", "ne", Main_NE}, {"한국어", "ko", Main_KO},
-    {"čeština", "cz", Main_CZ},    {"Polskie", "po", Main_PO},    {"svenska", "sv", Main_SV},
-    {"dansk", "da", Main_DA},      {"עִברִית", "he", Main_HE},      {"Türk", "tr", Main_TR},
-    {"Tiếng Việt", "vi", Main_VI}, {"eesti", "ea", Main_EA},      {"Pilipino", "fp", Main_FP},
-    {"Ελληνικά", "gk", Main_GK},   {"Kurdî", "kh", Main_KH},      {"Latvijas", "la", Main_LA},
-    {"Malay", "my", Main_MY},      {"فارسی", "pn", Main_PN},      {"Српски", "sa", Main_SA},
-    {"slovenský", "sk", Main_SK},  {"ไทย", "ti", Main_TI},        {"український", "un", Main_UN},
+    {"english", "en", Main_EN},       {"português", "pt", Main_PT},
+    {"русский", "ru", Main_RU},       {"Română", "ro", Main_RO},
+    {"Deutsche", "rm", Main_RM},      {"italiano", "it", Main_IT},
+    {"日本語", "jb", Main_JP, "ja"},  {"français", "fr", Main_FR},
+    {"中文", "ch", Main_CH, "zh-CN"}, {"العربية", "ar", Main_AR},
+    {"Indonesian", "in", Main_IN},    {"Español", "sp", Main_SP},
+    {"हिंदी", "hi", Main_HI},          {"Nederlands", "ne", Main_NE},
+    {"한국어", "ko", Main_KO},        {"čeština", "cz", Main_CZ},
+    {"Polskie", "po", Main_PO},       {"svenska", "sv", Main_SV},
+    {"dansk", "da", Main_DA},         {"עִברִית", "he", Main_HE},
+    {"Türk", "tr", Main_TR},          {"Tiếng Việt", "vi", Main_VI},
+    {"eesti", "ea", Main_EA},         {"Pilipino", "fp", Main_FP},
+    {"Ελληνικά", "gk", Main_GK},      {"Kurdî", "kh", Main_KH},
+    {"Latvijas", "la", Main_LA},      {"Malay", "my", Main_MY},
+    {"فارسی", "pn", Main_PN},         {"Српски", "sa", Main_SA},
+    {"slovenský", "sk", Main_SK},     {"ไทย", "ti", Main_TI},
+    {"український", "un", Main_UN},
 }};
 
 }  // namespace

@@ -11,6 +11,7 @@ struct Language {
   std::string_view name;       // larr: as the language box shows it
   std::string_view flagLabel;  // larr1: the label of its frame in a flag clip
   std::string_view table;      // the whole of its Main_*.txt, byte-order mark included
+  std::string_view tag;        // BCP 47; only where a script's letters are shaped by language
 };
 
 // The language of a number from 1 to kLanguageCount. Any other throws std::out_of_range.

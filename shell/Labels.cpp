@@ -5,7 +5,7 @@
 namespace tarrow {
 
 void hdd(Clip& label, const Captions& captions, std::string_view name) {
-  label.child("txt").setText(captions.getLanguage(name));
+  label.child("txt").setText(captions.getLanguage(name), language(captions.strloc).tag);
 }
 
 Label::Label(const Captions& captions) {

@@ -120,7 +120,7 @@ class Clip {
   const std::optional<TextStyle>& textStyle() const { return textStyle_; }
   void setTextFormat(float size, Color color);
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text, std::string_view language = "");
 
   // Drawn over the art, in the clip's own coordinates.
   Line& line() { return line_; }

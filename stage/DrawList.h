@@ -32,6 +32,7 @@ struct TextStyle {
   Align align = Align::Start;
   bool bold = false;
   bool serif = false;
+  std::string language;  // a BCP 47 tag, where the shapes of its letters depend on it
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -37,6 +37,10 @@ void setFont(PangoLayout* layout, const TextStyle& style) {
 
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(kLineHeight));
+  if (!style.language.empty()) {
+    pango_attr_list_insert(
+        attributes, pango_attr_language_new(pango_language_from_string(style.language.c_str())));
+  }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
 }

@@ -15,7 +15,8 @@ Json describe(const TextStyle& style) {
   constexpr std::array kAlignments = {"start", "center", "end"};
   return {{"box", numbers(style.box)}, {"size", style.size},
           {"color", style.color},      {"align", kAlignments[static_cast<int>(style.align)]},
-          {"bold", style.bold},        {"serif", style.serif}};
+          {"bold", style.bold},        {"serif", style.serif},
+          {"language", style.language}};
 }
 
 Json describe(const Glow& glow) {

@@ -10,15 +10,17 @@ const SERIF = '"Noto Serif", "Noto Naskh Arabic", "Noto Serif Hebrew", Georgia, 
 const SANS = '"Noto Sans", sans-serif';
 const STARTS_RIGHT_TO_LEFT = /^\P{L}*[\p{sc=Arabic}\p{sc=Hebrew}]/u;
 
-const fontOf = ({ bold, serif }, size) =>
-  `${bold ? 'bold ' : ''}${size}px ${serif ? SERIF : SANS}`;
+function setFont(context, { bold, serif, language }, size) {
+  context.lang = language || 'inherit';
+  context.font = `${bold ? 'bold ' : ''}${size}px ${serif ? SERIF : SANS}`;
+}
 
 export function layOutText(context, text, style) {
   const [, , width, height] = style.box;
   const direction = STARTS_RIGHT_TO_LEFT.test(text) ? 'rtl' : 'ltr';
   const fitsAcross = (line) => context.measureText(line).width <= width;
   for (let size = style.size; ; size = Math.max(SMALLEST_SIZE, size * SHRINK_STEP)) {
-    context.font = fontOf(style, size);
+    setFont(context, style, size);
     const lines = wrap(text, fitsAcross);
     const fits = lines.every(fitsAcross) && heightOf(context, lines, size) <= height;
     if (fits || size <= SMALLEST_SIZE) return { lines, size, direction };
@@ -34,7 +36,7 @@ function heightOf(context, lines, size) {
 
 export function paintText(context, { lines, size, direction }, style) {
   const [x, y, width, height] = style.box;
-  context.font = fontOf(style, size);
+  setFont(context, style, size);
   context.fillStyle = cssColor(style.color);
   context.direction = direction;
   context.textAlign = style.align;

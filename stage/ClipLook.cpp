@@ -1,4 +1,4 @@
-// Where a clip lies and what a touch finds in it.
+// What a clip shows, where it lies and what a touch finds in it.
 
 #include "stage/Clip.h"
 #include "stage/Library.h"
@@ -12,6 +12,12 @@ void Clip::setTextFormat(float size, Color color) {
   if (!textStyle_) return reportFault("is no text field");
   textStyle_->size = size;
   textStyle_->color = color;
+}
+
+void Clip::setText(std::string text, std::string_view language) {
+  if (!textStyle_) return reportFault("is no text field");
+  text_ = std::move(text);
+  textStyle_->language = language;
 }
 
 Matrix Clip::toStage() const {
