@@ -1,6 +1,7 @@
 #include "shell/LevelTable.h"
 
 #include "levels/level1_6/level1/level1.h"
+#include "levels/level7_8/level8/level8.h"
 
 namespace tarrow {
 namespace {
@@ -17,6 +18,7 @@ std::unique_ptr<Room> make(LevelHost& host) {
 
 constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},
+    {"level8", make<den::level8>},
 };
 
 }  // namespace

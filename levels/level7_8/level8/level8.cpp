@@ -1,0 +1,171 @@
+#include "levels/level7_8/level8/level8.h"
+
+#include "levels/level7_8/LitCells.h"
+#include "levels/level7_8/level8/DenClips.h"
+#include "levels/level7_8/level8/lockclockpuz.h"
+#include "levels/level7_8/level8/puzzlegdraw.h"
+#include "levels/level7_8/level8/puzzlegswap.h"
+
+namespace tarrow::den {
+
+level8::level8(LevelHost& host) : UseTableRoom(host, 8, 11) {
+  defineDenClips(*this);
+  defineHolder("Sideboard", 2, {Bag});
+  defineHolder("Safe", 2, {Coin});
+  defineHolder("Jukebox", 3, {Ball});
+  defineHolder("StarCabinet", 2, {Hammer});
+  addScenes();
+  addUseRows();
+  addPanels();
+  addPuzzles();
+}
+
+void level8::addScenes() {
+  mainView({"s1", "s2", "s4", "s5", "s8", "s10", "s12", "s13", "s17", "s21"});
+
+  // The cup, the knitting, the vent and the star cabinet
+  closeUp("s1", "bg1");
+  closeUp("s5", "bg1", offering({Scissors}));
+  closeUp("s2", "bg1", [this] { useSpot("hitobj2", progress.use2); });
+  closeUp("s17", "bg1");
+
+  // The sideboard and its dials
+  closeUp("s4", "bg1", [this] { subScene("hita1", "s3", progress.opennumber); });
+  closeUp("s3", "s4");
+
+  // The television: its top, its controls, its picture and its wreck
+  closeUp("s8", "bg1", [this] {
+    subScene("hita5", "s43", progress.use3);
+    offerIn(*this, {Record});
+  });
+  closeUp("s43", "s8", [this] { useSpot("hitobj3", progress.use3); });
+  closeUp("s7", "s8", [this] { useSpot("hitobj4", progress.use4); });
+  closeUp("s22", "s8");
+  closeUp("s19", "s8");
+
+  // The safe and its needle
+  closeUp("s10", "bg1", [this] { subScene("hita2", "s9", progress.openlock); });
+  closeUp("s9", "s10");
+
+  // The jukebox and its tiles
+  closeUp("s12", "bg1", [this] { subScene("hita3", "s11", progress.openswap); });
+  closeUp("s11", "s12", [this] { useSpot("hitobj5", progress.use5); });
+
+  // The ball run and its buttons
+  closeUp("s13", "bg1", [this] { useSpot("hitobj6", progress.use6); });
+  closeUp("s14", "s13");
+
+  // The door and its dials
+  closeUp("s21", "bg1", [this] {
+    subScene("hita4", "s20", progress.opendoor);
+    restore("escapeway", progress.opendoor, 2);
+  });
+  closeUp("s20", "s21");
+}
+
+void level8::addUseRows() {
+  setRows({
+      // item, spot, flag, clip, frame, blocks input, hides
+      {Scissors, 1, progress.use1, "panel1_mc.bags", 2, true, "panel1_mc.hitobj1"},
+      {Screwdriver, 2, progress.use2, "scrowclue", 2, true, "hitobj2"},
+      {Aerial, 3, progress.use3, "tv", 2, true, "hitobj3"},
+      {Knob, 4, progress.use4, "tv", 3, false, "hitobj4"},
+      {Coin, 5, progress.use5, "coincups", 2, false, "hitobj5"},
+      {Ball, 6, progress.use6, "ballrun", 2, true, "hitobj6"},
+      {Hammer, 7, progress.use7, "tv", 6, true, ""},
+  });
+}
+
+void level8::addPanels() {
+  addPanel(1, Bag, [this] { closeBag(); });
+  defineScript("BagPanel", 1, [this](Clip& panel) { acceptItemsOn(panel.child("hitobj1")); });
+
+  const auto cluePanel = [this](int number, Item item, const char* className, const char* spot,
+                                bool& seen) {
+    defineClue(className, spot, seen);
+    addPanel(number, item, [this, item, &seen] {
+      if (seen) bar().icon(item).show(2);
+    });
+  };
+  cluePanel(2, ButtonCard, "ButtonCard", "clues", progress.ph3);
+  cluePanel(3, StarChart, "StarChart", "cluesn", progress.ph5);
+  cluePanel(4, Record, "Record", "cluent", progress.ph10);
+}
+
+void level8::addPuzzles() {
+  defineDialLock("puzzleg1", {6, 8, 4, 10}, progress.ph2, [this] {
+    progress.opennumber = true;
+    goTo("s4");
+  });
+  defineDialLock("puzzleg2", {5, 6, 9, 8}, progress.use7, [this] {
+    progress.opendoor = true;
+    goTo("s21");
+  });
+  LitCells::define(*this, "puzzlegmatch",
+                   {.cells = 9,
+                    .needed = 9,
+                    .isRight = [](int cell, int counted) { return cell == counted + 1; },
+                    .gate = progress.ph3,
+                    .reward =
+                        [this] {
+                          progress.opencolor = true;
+                          bar().remove(ButtonCard);
+                          goTo("s13");
+                        }});
+  defineClass<lockclockpuz>("lockclockpuz", *this);
+  defineClass<puzzlegswap>("puzzlegswap", *this);
+  defineClass<puzzlegdraw>("puzzlegdraw", *this);
+}
+
+// A prop passes through each state that it has reached, so the last one that applies is shown.
+void level8::restoreScenery() {
+  hideOnce("object1", taken(Scissors));
+  hideOnce("object11", taken(Record));
+
+  restore("scrowcup", progress.ph1, 2);
+  hideOnce("scrowcup.object2", taken(Screwdriver));
+
+  restore("scrowclue", progress.use2, 26);
+  restore("scrowclue", progress.ph2, 27);
+  hideOnce("scrowclue.object6", taken(Aerial));
+
+  restore("bagcups", progress.opennumber, 2);
+  hideOnce("bagcups.object3", taken(Bag));
+
+  restore("tv", progress.use3, 2);
+  restore("tv", progress.use4, 3);
+  restore("tv", progress.ph4, 4);
+  restore("tv", taken(Coin), 5);
+  restore("tv", progress.use7, 9);
+
+  restore("puzzlock", progress.openlock, 2);
+  hideOnce("puzzlock.object7", taken(Coin));
+
+  restore("coincups", progress.use5, 2);
+  restore("coincups", progress.openswap, 3);
+  hideOnce("coincups.object8", taken(Ball));
+
+  restore("ballrun", progress.use6, 6);
+  restore("ballrun", progress.opencolor, progress.ph6 ? 19 : 7);
+  hideOnce("ballrun.object9", taken(StarChart));
+
+  showOnce("clllue", progress.ph5 && !progress.opendraw);
+  restore("hammercups", progress.opendraw, 2);
+  hideOnce("hammercups.object10", taken(Hammer));
+}
+
+void level8::useSpot(std::string_view name, bool used) {
+  acceptItemsOn(child(name));
+  child(name).setVisible(!used);
+}
+
+// Once cut, the bag's icon shows what is left in it, and the emptied bag leaves the bar.
+void level8::closeBag() {
+  if (!progress.use1) return;
+  Clip& icon = bar().icon(Bag);
+  icon.show(14);
+  hideTakenIn(icon, {ButtonCard, Knob});
+  if (taken(ButtonCard) && taken(Knob)) bar().remove(Bag);
+}
+
+}  // namespace tarrow::den
