@@ -2,6 +2,7 @@
 
 #include "levels/level1_6/level1/level1.h"
 #include "levels/level7_8/level8/level8.h"
+#include "levels/level3_5/level3/level3.h"
 
 namespace tarrow {
 namespace {
@@ -19,6 +20,7 @@ std::unique_ptr<Room> make(LevelHost& host) {
 constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},
     {"level8", make<den::level8>},
+    {"level3", make<gamesroom::level3>},
 };
 
 }  // namespace
