@@ -1,8 +1,8 @@
 #include "shell/LevelTable.h"
 
 #include "levels/level1_6/level1/level1.h"
-#include "levels/level7_8/level8/level8.h"
 #include "levels/level3_5/level3/level3.h"
+#include "levels/level7_8/level8/level8.h"
 
 namespace tarrow {
 namespace {
@@ -19,8 +19,8 @@ std::unique_ptr<Room> make(LevelHost& host) {
 
 constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},
-    {"level8", make<den::level8>},
     {"level3", make<gamesroom::level3>},
+    {"level8", make<den::level8>},
 };
 
 }  // namespace
