@@ -43,10 +43,10 @@ int marginFor(const Plan& plan, const Matrix& toPixels) {
   return int(std::min<double>(kWidestMargin, std::ceil(spill * std::max(toPixels.a, toPixels.d))));
 }
 
-// Coarse art is enlarged on the screen, flaws and all, and small things are looked at closely.
+// Very coarse art is enlarged on the screen, flaws and all, and small things are looked at closely.
 // Both cost little.
 float qualityFor(const Plan& plan, const Canvas& image) {
-  if (plan.resolution < 1) return 94;
+  if (plan.resolution < 0.75) return 94;
   return image.width() * image.height() < 200 * 200 ? 88 : 84;
 }
 
