@@ -10,7 +10,7 @@ class Level7 : public GameTest {
  protected:
   // Lets a needle go at so many degrees clockwise of twelve o'clock.
   void setNeedle(const std::string& needle, float degrees) {
-    const Point pivot = clip("puzzclockpuz").toStage().apply({});
+    const Point pivot = clip("puzzclockpuz").toStage().apply(Point{});
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     play("drag " + needle + ' ' + std::to_string(std::lround(pivot.x + 200 * std::sin(radians))) +
          ' ' + std::to_string(std::lround(pivot.y - 200 * std::cos(radians))));
@@ -47,7 +47,7 @@ TEST_F(Level7, NoLockOpensBeforeItsClueIsFound) {
   const struct {
     const char *before, *attempt;
   } cases[] = {
-      {"take down the portrait and unscrew the plate",
+      {"let down the portrait and unscrew the plate",
        R"(touch hit4 hitb
           drag bigneedle hit2
           drag smallneedle puzzclockpuz.hit1

@@ -42,7 +42,7 @@ struct Hatch : Prop {
   }
 };
 
-// Push the portrait aside, take it down, and unscrew the plate that hides the clock's time.
+// Tip the portrait, let it down on its chains, and unscrew the plate that hides the clock's time.
 struct Portrait : Prop {
   explicit Portrait(level7& gallery) : Prop(gallery) {
     touchLeadsOn(1, "pframe", progress().ph3);

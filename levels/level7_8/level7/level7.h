@@ -22,8 +22,8 @@ enum Item {
 struct Progress {
   bool ph1 = false;  // the rug is off the hatch
   bool ph2 = false;  // the miniature has shown the number box's digits
-  bool ph3 = false;  // the portrait is pushed aside
-  bool ph4 = false;  // the portrait is off the wall
+  bool ph3 = false;  // the portrait hangs askew
+  bool ph4 = false;  // the portrait is let down
   bool ph5 = false;  // the number box's dials have been uncovered
   bool ph6 = false;  // the egg is open
   bool ph7 = false;  // the fan has shown the sideboard's shapes
