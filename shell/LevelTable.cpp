@@ -2,8 +2,8 @@
 
 #include "levels/level1_6/level1/level1.h"
 #include "levels/level3_5/level3/level3.h"
-#include "levels/level7_8/level8/level8.h"
 #include "levels/level7_8/level7/level7.h"
+#include "levels/level7_8/level8/level8.h"
 
 namespace tarrow {
 namespace {
@@ -21,8 +21,8 @@ std::unique_ptr<Room> make(LevelHost& host) {
 constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},
     {"level3", make<gamesroom::level3>},
-    {"level8", make<den::level8>},
     {"level7", make<gallery::level7>},
+    {"level8", make<den::level8>},
 };
 
 }  // namespace
