@@ -20,7 +20,7 @@ std::string fileUrl(const std::filesystem::path& path) {
 
 void Browser::open(const std::string& address) {
   const bool hasScheme = g_uri_peek_scheme(address.c_str()) != nullptr;
-  const std::string url = hasScheme ? address : fileUrl(packFolder_ / address);
+  const std::string url = hasScheme ? address : fileUrl(pagesFolder_ / address);
   if (SDL_OpenURL(url.c_str()) != 0) logLine("cannot open " + url + ": " + SDL_GetError());
 }
 

@@ -37,7 +37,7 @@ class Desktop {
   Screen screen_{pack_, window_};
   Speaker speaker_{pack_.folder()};
   FileStorage storage_;
-  Browser browser_{pack_.folder()};
+  Browser browser_{programFolder()};
   DesktopApp app_{window_};
   Game game_;
   EventLoop loop_{game_.stage(), window_, screen_};

@@ -9,7 +9,7 @@ import { Site } from './Site.js';
 import { traceOf, traceOfRoom } from './trace.js';
 
 // Scripts in tests/scripts.
-const ROOMS = ['level1'];
+const ROOMS = ['level1', 'level6'];
 const PICTURES = '/pack/pictures.bin';
 const TO_TITLE = 'await page playPage\n';
 
@@ -102,6 +102,17 @@ describe('on a phone', () => {
 
       await phone.repeat(traceOf(`${TO_TITLE}back\ntap no_btn\nwait 1000\nback\ntap yes_btn`));
       assert.match(await notice(phone), /close this tab/);
+    }));
+
+  it('the walkthrough button opens the pictures of the room', () =>
+    withPhone({}, async (phone, site) => {
+      await phone.load(site);
+      const [tab] = await Promise.all([
+        phone.context.waitForEvent('page'),
+        phone.repeat(traceOf('start 1\ntouch options optionsPanel.walk_mc')),
+      ]);
+      await tab.waitForURL(/walkthrough\/level1\.html$/);
+      await tab.locator('figure img').first().evaluate((picture) => picture.decode());
     }));
 
   it('a still screen draws nothing', () =>

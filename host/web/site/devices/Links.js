@@ -13,8 +13,8 @@ export class Links {
   }
 
   open(address) {
-    // An address without a scheme names a page of the pack.
-    const url = new URL(address, new URL('pack/', document.baseURI));
+    // An address without a scheme names a page of this site.
+    const url = new URL(address, document.baseURI);
     const mayOpen = navigator.userActivation?.isActive ?? true;
     this.#refused = mayOpen && openTab(url) ? null : url;
   }
