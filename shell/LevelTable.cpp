@@ -4,6 +4,7 @@
 #include "levels/level3_5/level3/level3.h"
 #include "levels/level7_8/level7/level7.h"
 #include "levels/level7_8/level8/level8.h"
+#include "levels/level1_6/level6/level6.h"
 
 namespace tarrow {
 namespace {
@@ -23,6 +24,7 @@ constexpr LevelClass kLevelClasses[] = {
     {"level3", make<gamesroom::level3>},
     {"level7", make<gallery::level7>},
     {"level8", make<den::level8>},
+    {"level6", make<bedroom::level6>},
 };
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "levels/level1_6/level6/level6.h"
+
+#include "levels/common/DialLock.h"
+#include "levels/common/Gestures.h"
+#include "levels/level1_6/level6/BedroomClips.h"
+#include "levels/level1_6/level6/PanelContents.h"
+#include "levels/level1_6/level6/Rub.h"
+#include "levels/level1_6/level6/Sockets.h"
+
+namespace tarrow::bedroom {
+namespace {
+
+constexpr int kMovesToCleanClock = 11;
+
+constexpr Sockets kMusicBox{
+    .clip = "bbox_mc",
+    .sockets = {{{Bell, &Progress::ph8}, {Acorn, &Progress::ph9}, {Butterfly, &Progress::ph10}}},
+    .complete = &Progress::ph11};
+constexpr Sockets kSeaPicture{
+    .clip = "frame_mc",
+    .sockets = {{{Moon, &Progress::ph12}, {Cloud, &Progress::ph13}, {Star, &Progress::ph14}}},
+    .complete = &Progress::ph15};
+
+RoomPlan bedroomPlan() {
+  return {.level = 6,
+          .items = 17,
+          .backOn = Touch::Click,
+          .backDelay = 100ms,
+          .bar = {.slots = 15, .pages = 3},
+          .panels = {.backdrop = "panel_mc"}};
+}
+
+}  // namespace
+
+level6::level6(LevelHost& host) : Room(host, bedroomPlan()) {
+  defineBedroomClips(*this);
+  definePanelContents(*this);
+  defineHolder("BureauDrawer", 2, {TileCase});
+  defineHolder("Clock", 30, {Acorn});
+  defineHolder("MusicBox", 2, {HeartKey});
+  defineHolder("TableDrawer", 2, {Glue});
+  defineHolder("Cupboard", 2, {Jeans});
+  defineHolder("TileHolder", 2, {Moon});
+  defineTwin("CupboardTwin", 2, {Jeans});
+  defineTwin("SofaTwin", 4, {Cloud});
+  defineTwin("TelephoneTwin", 5, {Bell});
+  addPanels();
+  addPuzzles();
+
+  mainView("pg1", [this] { enterMainView(); });
+  closeUp("s1", "pg1", [this] { enterBoot(); });
+  closeUp("s2", "pg1", [this] { enterTrunk(); });
+  closeUp("s3", "pg1", [this] { enterBureau(); });
+  closeUp("s4", "s3");  // the bureau's dials
+  closeUp("s5", "pg1", [this] { enterTelephone(); });
+  closeUp("s6", "pg1", offering({Bell}));
+  closeUp("s7", "pg1", [this] { enterClock(); });
+  closeUp("s9", "pg1", [this] { kMusicBox.acceptItems(*this); });
+  closeUp("s10", "pg1", [this] { opensWith("table_mc.key_drw", HeartKey); });
+  closeUp("s11", "pg1", [this] { enterWritingTable(); });
+  closeUp("s12", "pg1", [this] { opensWith("sofa_mc", Knife); });
+  closeUp("s15", "pg1", [this] { kSeaPicture.acceptItems(*this); });
+  closeUp("s16", "pg1", [this] { enterCupboard(); });
+  closeUp("s17", "s16");  // the cupboard's dials
+  closeUp("s18", "s19", [this] { enterDoorLock(); });
+  closeUp("s19", "pg1", [this] { leadTo(child("hit_dr"), "s18"); });
+  closeUp("s20", "pg1");  // the fan
+  closeUp("s21", "pg1", offering({Butterfly}));
+  onFrame("end", [this] { endLevel(); });
+}
+
+void level6::addPanels() {
+  const auto add = [this](int number, Item item, Action closed, Action opened = nullptr) {
+    panels().add({.item = item,
+                  .clip = "panel" + std::to_string(number) + "_mc",
+                  .closeButton = "close" + std::to_string(number),
+                  .open = {.x = 538.05F, .y = 350.45F},
+                  .opened = std::move(opened),
+                  .closed = std::move(closed)});
+  };
+  add(1, Bag, [this] {
+    if (progress.ph19) bar().icon(Bag).show(progress.ph22 ? 7 : 3);
+    if (taken(Label)) bar().remove(Bag);
+  });
+  add(2, Label, nullptr, [this] { progress.h3 = true; });
+  add(3, KnifeCase, [this] {
+    if (progress.ph23) bar().icon(KnifeCase).show(progress.ph25 ? 7 : progress.ph24 ? 6 : 2);
+    if (taken(Knife)) bar().remove(KnifeCase);
+  });
+  add(4, Jeans, [this] {
+    if (progress.ph27) bar().icon(Jeans).show(progress.ph28 ? 3 : 2);
+    if (taken(DoorKey)) bar().remove(Jeans);
+  });
+  add(5, TileCase, [this] {
+    if (progress.ph30) bar().icon(TileCase).show(3);
+    if (taken(Moon)) bar().remove(TileCase);
+  });
+}
+
+void level6::addPuzzles() {
+  const auto add = [this](std::string className, std::vector<int> faces, std::function<bool()> gate,
+                          Action reward) {
+    DialLock::define(*this, std::move(className),
+                     {.dialPrefix = "s",
+                      .combination = std::move(faces),
+                      .deafFor = 300ms,
+                      .gate = std::move(gate),
+                      .reward = std::move(reward)});
+  };
+  // The bureau: 3 4 6 0, from the luggage label.
+  add(
+      "lev4_puz1", {4, 5, 7, 11}, [this] { return progress.h3; },
+      [this] {
+        progress.ph4 = true;
+        bar().remove(Label);
+        goTo("s3");
+      });
+  // The cupboard: 8 0 4, from the sails in the sea picture.
+  add(
+      "lev4_puz2", {9, 11, 5}, [this] { return progress.ph15; },
+      [this] {
+        progress.ph5 = true;
+        goTo("s16");
+      });
+  // The tile board, whose tiles are dials of two faces.
+  add("lev4_puz3", {1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1, 1},
+      nullptr, [this] {
+        progress.ph30 = true;
+        child("panel5_mc.holder").show(2);
+      });
+}
+
+void level6::restoreScenery() {
+  for (const Item item : {KnifeCase, Blade}) hideOnce("object" + std::to_string(item), taken(item));
+  restore("sho_mc", progress.ph1, 4);
+  restore("box_mc", progress.ph2, 4);
+  restore("berow_mc.drw1", progress.ph4, 2);
+  restore("cup_mc", progress.ph5, 2);
+  restore("drw_mc", progress.ph16, 2);
+  restore("phone_mc", progress.ph18, 5);
+  restore("table_mc.key_drw", progress.ph20, 3);
+  restore("sofa_mc", progress.ph21, 4);
+  restore("fan_mc", progress.ph26, 4);
+  restore("clock_mc", progress.ph7, 30);
+  kMusicBox.restore(*this);
+  kSeaPicture.restore(*this);
+}
+
+void level6::enterMainView() {
+  panels().showBackdrop(false);
+  hotSpots("hit",
+           {"s1", "s2", "s3", "s5", "s7", "s9", "s10", "s11", "s12", "s15", "s16", "s19", "s20"});
+}
+
+void level6::enterBoot() {
+  if (progress.ph1) return;
+  Clip& boot = child("sho_mc");
+  boot.onPress([this, &boot] {
+    boot.unwire();
+    backButton().hide();
+    boot.show(2);
+  });
+}
+
+void level6::enterTrunk() {
+  acceptItem(child("box_mc"), TrunkKey, [this] {
+    backButton().hide();
+    child("box_mc").show(2);
+  });
+}
+
+void level6::enterBureau() {
+  leadTo(child("hits1"), "s4");
+  hideOnce("hits1", progress.ph4);
+}
+
+// The telephone listens only while it shows, so a tilt elsewhere leaves it waiting.
+void level6::enterTelephone() {
+  if (progress.ph6) return;
+  Clip& telephone = child("phone_mc");
+  onceTilted(
+      telephone, [](double x) { return x > -0.7 && x < -0.5; },
+      [this, &telephone] {
+        progress.ph6 = true;
+        telephone.show(2);
+      });
+}
+
+void level6::enterClock() {
+  if (progress.ph7) return;
+  Clip& clock = child("clock_mc");
+  onceRubbed(clock, kMovesToCleanClock, [this, &clock] {
+    progress.ph7 = true;
+    clock.playFrom(2);
+  });
+}
+
+void level6::enterWritingTable() {
+  offerIn(*this, {KnifeCase});
+  if (progress.ph16) return;
+  onPress("drw_mc.hit_mc", [this] {
+    progress.ph16 = true;
+    child("drw_mc").show(2);
+  });
+}
+
+void level6::enterCupboard() {
+  offerIn(*this, {Blade});
+  leadTo(child("hits2"), "s17");
+  hideOnce("hits2", progress.ph5);
+}
+
+void level6::enterDoorLock() {
+  acceptItem(
+      child("door_mc.hit_mv"), DoorKey,
+      [this] {
+        backButton().hide();
+        child("door_mc").show(2);
+        after(400ms, [this] { goTo("end"); });
+      },
+      kAnyPressClearsGlow);
+}
+
+void level6::opensWith(std::string_view path, Item item) {
+  Clip& prop = child(path);
+  acceptItem(
+      prop, item, [&prop] { prop.show(2); }, kAnyPressClearsGlow);
+}
+
+}  // namespace tarrow::bedroom
