@@ -35,14 +35,23 @@ class VirtualDisplay {
          " click 1");
   }
 
-  // Whether, after the action, a good part of the screen comes to look different.
-  bool changesOn(const std::function<void()>& action) {
+  // Whether, after the action, that much of the screen comes to look different.
+  bool changesOn(const std::function<void()>& action, std::size_t percent = 5) {
     const std::string before = shot();
     action();
     return eventually([&] {
       const std::string after = shot();
       return std::inner_product(before.begin(), before.end(), after.begin(), std::size_t{0},
-                                std::plus(), std::not_equal_to()) > before.size() / 20;
+                                std::plus(), std::not_equal_to()) > before.size() * percent / 100;
+    });
+  }
+
+  // Whether the screen comes to stand still, for longer than any step of an animation lasts.
+  bool comesToRest() {
+    return eventually([&] {
+      const std::string before = shot();
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      return shot() == before;
     });
   }
 
@@ -58,19 +67,41 @@ class VirtualDisplay {
   std::string prefix_;
 };
 
-TEST(Program, AnswersThePointerAndTheKeysWithoutASoundDevice) {
+// The game in a real window, without a sound device, on the level select page.
+class RunningProgram : public Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display.changesOn([&] {
+      game.emplace(display.command("SDL_AUDIODRIVER=none XDG_DATA_HOME=" + inQuotes(folder.path()) +
+                                   " " + inQuotes(kProgram)));
+    })) << "the splash screen";
+    ASSERT_TRUE(display.changesOn([] {})) << "the title page";
+    ASSERT_TRUE(leadsOn(322, 388)) << "the level select page";
+  }
+
+  bool leadsOn(int x, int y) {
+    return display.changesOn([&] { display.click(x, y); }) && display.comesToRest();
+  }
+
   const ScratchFolder folder;
-  VirtualDisplay display(folder);
+  VirtualDisplay display{folder};
   std::optional<Process> game;
-  ASSERT_TRUE(display.changesOn([&] {
-    game.emplace(display.command("SDL_AUDIODRIVER=none XDG_DATA_HOME=" + inQuotes(folder.path()) +
-                                 " " + inQuotes(kProgram)));
-  })) << "the splash screen";
-  ASSERT_TRUE(display.changesOn([] {})) << "the title page";
-  ASSERT_TRUE(display.changesOn([&] { display.click(322, 388); })) << "the level select page";
+};
+
+TEST_F(RunningProgram, AnswersThePointerAndTheKeysWithoutASoundDevice) {
   ASSERT_TRUE(display.changesOn([&] { display.send("key Escape"); })) << "the quit dialog";
   display.click(526, 446);  // yes
   EXPECT_EQ(game->awaitExitCode(), 0);
+}
+
+TEST_F(RunningProgram, TheLeftArrowKeyTipsTheBedroomsTelephoneOffItsStand) {
+  ASSERT_TRUE(leadsOn(1084, 331)) << "levels 4 to 6";
+  ASSERT_TRUE(leadsOn(912, 317)) << "the bedroom";
+  ASSERT_TRUE(leadsOn(980, 410)) << "the telephone";
+  ASSERT_TRUE(display.changesOn([&] { display.send("keydown Left"); }, 1)) << "its fall";
+  ASSERT_TRUE(display.comesToRest());
+  display.send("keyup Left");
+  EXPECT_TRUE(leadsOn(250, 600)) << "the closer view of it on the floor";
 }
 
 TEST(Program, SaysInOneLineWhyItCannotStart) {
