@@ -5,6 +5,7 @@
 #include "levels/level3_5/level3/level3.h"
 #include "levels/level7_8/level7/level7.h"
 #include "levels/level7_8/level8/level8.h"
+#include "levels/level9/level9.h"
 
 namespace tarrow {
 namespace {
@@ -23,6 +24,7 @@ constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},   {"level3", make<gamesroom::level3>},
     {"level6", make<bedroom::level6>}, {"level7", make<gallery::level7>},
     {"level8", make<den::level8>},
+    {"level9", make<garage::level9>},
 };
 
 }  // namespace
