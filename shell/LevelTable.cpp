@@ -23,8 +23,7 @@ std::unique_ptr<Room> make(LevelHost& host) {
 constexpr LevelClass kLevelClasses[] = {
     {"level1", make<study::level1>},   {"level3", make<gamesroom::level3>},
     {"level6", make<bedroom::level6>}, {"level7", make<gallery::level7>},
-    {"level8", make<den::level8>},
-    {"level9", make<garage::level9>},
+    {"level8", make<den::level8>},     {"level9", make<garage::level9>},
 };
 
 }  // namespace
