@@ -1,0 +1,204 @@
+#include "levels/level3_5/level4/level4.h"
+
+#include "levels/common/DialLock.h"
+#include "levels/common/Tiles.h"
+#include "levels/level3_5/level4/ColourBoard.h"
+#include "levels/level3_5/level4/ConservatoryClips.h"
+#include "levels/level3_5/level4/FlowerPot.h"
+#include "levels/level3_5/level4/PanelClips.h"
+#include "levels/level3_5/level4/PeacockPicture.h"
+#include "levels/level3_5/level4/SpecimenCase.h"
+
+namespace tarrow::conservatory {
+namespace {
+
+// Where the hot spots hit1, hit2, ... lead.
+constexpr std::array kHotSpotScenes{
+    "flowerpg", "washpg",  "boxpg",   "puz4pg", "fanpg",   "drawpg",   "wall1pg", "wall2pg",
+    "wall3pg",  "wall4pg", "wall5pg", "fan1pg", "wall6pg", "bottlepg", "wall7pg", "doorpg"};
+
+// The dials' faces; each shows the digit one below it.
+const std::vector kBoxCombination{4, 10, 1, 10};
+const std::vector kDrawerCombination{8, 10, 4, 9};
+
+RoomPlan conservatoryPlan() {
+  return {.level = 4,
+          .items = 22,
+          .pickUpPrefix = "thing",
+          .backButton = "bck_btn",
+          .backOn = Touch::Click,
+          .backOnMainView = true,
+          .panels = {.backdrop = "wholepanel", .closeOn = Touch::Click, .slide = 500ms}};
+}
+
+}  // namespace
+
+level4::level4(LevelHost& host) : Room(host, conservatoryPlan()) {
+  defineConservatoryClips(*this);
+  definePanelClips(*this);
+  defineClass<SpecimenCase>("SpecimenCase", *this);
+  defineClass<puz3>("puz3", *this);
+  defineClass<puz4>("puz4", *this);
+  defineClass<puz5>("puz5", *this);
+  addPanels();
+  addDialLocks();
+
+  mainView("gamepg", [this] { enterMainView(); });
+  closeUp("flowerpg", "gamepg", offering({Toadstool}));
+  closeUp("flrpg", "gamepg", offering({Magnifier}));
+  closeUp("washpg", "gamepg", offering({SeedPacket, Scallop}));
+  closeUp("boxpg", "gamepg", [this] { enterBlueBox(); });
+  closeUp("puz1pg", "gamepg");  // the blue box's colour board
+  closeUp("puz2pg", "gamepg");  // its number lock
+  closeUp("puz4pg", "gamepg", [this] { restore("door", progress.pr4, 2); });
+  closeUp("puzzle4pg", "gamepg");  // the peacock
+  closeUp("fanpg", "gamepg", [this] { leadTo(child("num1hit"), "greenpg"); });
+  closeUp("greenpg", "gamepg");  // the fanlight's panes
+  closeUp("drawpg", "gamepg", [this] { restore("draw1", progress.pr2, 2); });
+  closeUp("puz3pg", "gamepg");  // the drawer's lock
+  closeUp("wall1pg", "gamepg", offering({Butterfly}));
+  closeUp("wall2pg", "gamepg", offering({Feather}));
+  closeUp("wall3pg", "gamepg", offering({PineCone, Egg}));
+  closeUp("wall4pg", "gamepg", offering({Moth}));
+  closeUp("wall5pg", "gamepg", offering({Beetle}));
+  closeUp("fan1pg", "gamepg", offering({Dragonfly}));
+  closeUp("wall6pg", "gamepg", offering({Starfish}));
+  closeUp("bottlepg", "gamepg", offering({Seahorse}));
+  closeUp("wall7pg", "gamepg", offering({Snail}));
+  closeUp("doorpg", "gamepg", [this] { enterGardenDoors(); });
+}
+
+void level4::addPanels() {
+  const auto add = [this](int number, Item item, Action closed) {
+    panels().add({.item = item,
+                  .clip = "pan" + std::to_string(number) + "_mc",
+                  .closeButton = "close" + std::to_string(number) + "_mc",
+                  .open = {.x = 583.55F, .y = 318},
+                  .away = Pose{.x = -775.95F, .y = 350.45F},
+                  .closed = std::move(closed)});
+  };
+  // A container's icon shows it opened, and it leaves the bar once it is empty.
+  const auto putAway = [this](Item container, bool opened, int openFrame, Item content) {
+    if (opened) bar().icon(container).show(openFrame);
+    if (taken(content)) bar().remove(container);
+  };
+
+  add(1, SeedPacket, [this] {
+    progress.a15 = true;
+    if (progress.open1) bar().icon(SeedPacket).show(2);
+  });
+  add(2, Case, [=, this] {
+    if (!progress.open11) markFilledPlaces(child("pan2_mc.case_mc"), bar().icon(Case));
+    putAway(Case, progress.open11, 2, PrizeCard);
+  });
+  add(3, PrizeCard, nullptr);
+  add(4, Caddy, [=, this] { putAway(Caddy, progress.open15, 2, TinKey); });
+  add(5, Casket, [=, this] { putAway(Casket, progress.open16, 2, DoorKey); });
+  add(6, Tin, [=, this] { putAway(Tin, progress.t2, 8, Casket); });
+}
+
+void level4::addDialLocks() {
+  DialLock::define(*this, "puz1",
+                   {.dialPrefix = "m",
+                    .combination = kBoxCombination,
+                    .deafFor = 100ms,
+                    .gate = [this] { return progress.a15; },
+                    .freezesWhenSolved = false,
+                    .rewardDelay = 200ms,
+                    .reward =
+                        [this] {
+                          progress.pr1 = true;
+                          bar().remove(SeedPacket);
+                          goTo("boxpg");
+                        }});
+  DialLock::define(*this, "puz2",
+                   {.dialPrefix = "p",
+                    .combination = kDrawerCombination,
+                    .deafFor = 100ms,
+                    .gate = [this] { return progress.open11; },
+                    .freezesWhenSolved = false,
+                    .rewardDelay = 200ms,
+                    .reward =
+                        [this] {
+                          progress.pr2 = true;
+                          goTo("drawpg");
+                        }});
+}
+
+void level4::restoreScenery() {
+  for (int item = Magnifier; item <= Beetle; ++item) {
+    hideOnce("thing" + std::to_string(item), taken(item));
+  }
+  restoreBlueBox();
+  restore("draw1", progress.open2, 2);
+  hideOnce("draw1.thing8", taken(Tin));
+  restore("flowers", progress.open4, 2);
+  restore("flowers1", progress.open4, 2);
+  hideOnce("flowers1.thing1", taken(Magnifier));
+  restorePanes("fan");
+  restorePanes("green");
+  restoreCabinet("circlebox.door");
+  restoreCabinet("door");
+  restore("puz4", progress.open10, 2);
+}
+
+// While the box is shut, a lock that is solved shows its answer and cannot be entered again.
+void level4::restoreBlueBox() {
+  restore("bluebox", progress.open12, 2);
+  hideOnce("bluebox.thing6", taken(Case));
+  if (Clip* dials = find("bluebox.num"); dials && progress.pr1) {
+    setFaces(*dials, "p", kBoxCombination);
+  }
+  if (Clip* board = find("bluebox.clrpuz"); board && progress.pr3) {
+    setFaces(*board, "r", kThreeStripes);
+  }
+  hideOnce("bluebox.numhit", progress.pr1);
+  hideOnce("bluebox.puzhit", progress.pr3);
+}
+
+void level4::restoreCabinet(const std::string& door) {
+  restore(door, progress.open13, 2);
+  restore(door + ".circle", progress.open10, 2);
+  hideOnce(door + ".thing5", taken(Caddy));
+}
+
+void level4::restorePanes(const std::string& fanlight) {
+  int number = 0;
+  for (const bool turned : progress.paneTurned) {
+    restore(fanlight + ".n" + std::to_string(++number), turned, 3);
+  }
+}
+
+void level4::enterMainView() {
+  int number = 0;
+  for (const char* scene : kHotSpotScenes) {
+    child("hit", ++number).onClick([this, scene] { goTo(scene); });
+  }
+  if (progress.open18) walkOut();
+}
+
+void level4::enterBlueBox() {
+  offerIn(*this, {PeacockTile});
+  if (progress.pr1 && progress.pr3) child("bluebox").show(2);
+}
+
+void level4::enterGardenDoors() {
+  acceptItem(child("hits16"), DoorKey, [this] {
+    bar().remove(PrizeCard);
+    child("exitdoor").show(2);
+    host().interAdFun();
+  });
+}
+
+void level4::doorsOpened() {
+  progress.open18 = true;
+  if (onMainView()) walkOut();  // the player went back while they were opening
+}
+
+void level4::walkOut() {
+  child("exitdoor").show(2);
+  for (Clip* hotSpot : tilesOf(*this, "hit", std::ssize(kHotSpotScenes))) hotSpot->hide();
+  after(300ms, [this] { endLevel(); });
+}
+
+}  // namespace tarrow::conservatory
