@@ -3,8 +3,8 @@
 #include "levels/level1_6/level1/level1.h"
 #include "levels/level1_6/level6/level6.h"
 #include "levels/level3_5/level3/level3.h"
-#include "levels/level3_5/level5/level5.h"
 #include "levels/level3_5/level4/level4.h"
+#include "levels/level3_5/level5/level5.h"
 #include "levels/level7_8/level7/level7.h"
 #include "levels/level7_8/level8/level8.h"
 #include "levels/level9/level9.h"
@@ -23,13 +23,10 @@ std::unique_ptr<Room> make(LevelHost& host) {
 }
 
 constexpr LevelClass kLevelClasses[] = {
-    {"level1", make<study::level1>},   {"level3", make<gamesroom::level3>},
-    {"level5", make<laundry::level5>}, {"level6", make<bedroom::level6>},
-    {"level7", make<gallery::level7>}, {"level8", make<den::level8>},
     {"level1", make<study::level1>},        {"level3", make<gamesroom::level3>},
-    {"level4", make<conservatory::level4>}, {"level6", make<bedroom::level6>},
-    {"level7", make<gallery::level7>},      {"level8", make<den::level8>},
-    {"level9", make<garage::level9>},
+    {"level4", make<conservatory::level4>}, {"level5", make<laundry::level5>},
+    {"level6", make<bedroom::level6>},      {"level7", make<gallery::level7>},
+    {"level8", make<den::level8>},          {"level9", make<garage::level9>},
 };
 
 }  // namespace
