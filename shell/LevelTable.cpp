@@ -2,6 +2,7 @@
 
 #include "levels/level1_6/level1/level1.h"
 #include "levels/level1_6/level6/level6.h"
+#include "levels/level2/level2.h"
 #include "levels/level3_5/level3/level3.h"
 #include "levels/level3_5/level4/level4.h"
 #include "levels/level3_5/level5/level5.h"
@@ -23,10 +24,11 @@ std::unique_ptr<Room> make(LevelHost& host) {
 }
 
 constexpr LevelClass kLevelClasses[] = {
-    {"level1", make<study::level1>},        {"level3", make<gamesroom::level3>},
-    {"level4", make<conservatory::level4>}, {"level5", make<laundry::level5>},
-    {"level6", make<bedroom::level6>},      {"level7", make<gallery::level7>},
-    {"level8", make<den::level8>},          {"level9", make<garage::level9>},
+    {"level1", make<study::level1>},     {"level2", make<boathouse::level2>},
+    {"level3", make<gamesroom::level3>}, {"level4", make<conservatory::level4>},
+    {"level5", make<laundry::level5>},   {"level6", make<bedroom::level6>},
+    {"level7", make<gallery::level7>},   {"level8", make<den::level8>},
+    {"level9", make<garage::level9>},
 };
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "levels/common/RoomClip.h"
+#include "levels/level2/level2.h"
+
+namespace tarrow::boathouse {
+
+// The ship's clock, whose four digits change places in pairs until they read as on the bottle.
+class Clock : public RoomClip<level2> {
+ public:
+  explicit Clock(level2& boathouse);
+
+ private:
+  void wakeDigits();
+  void numFunc(Clip& digit);
+  void openClockFunc();
+};
+
+}  // namespace tarrow::boathouse

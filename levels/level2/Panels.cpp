@@ -1,0 +1,52 @@
+// The five items that can be looked at closely.
+
+#include "levels/level2/level2.h"
+
+namespace tarrow::boathouse {
+
+void level2::addPanels() {
+  for (const Item item : {Wheel, Shoes, Bottle, Guitar, Bucket}) {
+    panels().add({.item = item,
+                  .clip = "panelMc" + std::to_string(item),
+                  .closeButton = "closeMc" + std::to_string(item),
+                  .open = {.x = 529.45F, .y = 345.9F},
+                  .away = Pose{.x = -850.55F, .y = 353.9F},
+                  .closed = [this] { refreshPanelItems(); }});
+  }
+}
+
+void level2::wirePanelParts() {
+  onPress("panelMc1.glassDesign", [this] { hitObjFunc(); });
+  useSpot(child("panelMc12.bottle"));
+
+  const auto turnOver = [this](std::string_view path, bool& turned) {
+    Clip& part = child(path);
+    part.onClick([&part, &turned] {
+      if (turned) return;
+      turned = true;
+      part.show(2);
+    });
+  };
+  turnOver("panelMc8.shoes", progress.d4);
+  turnOver("panelMc14.guitar", progress.d14);
+  turnOver("panelMc19.fireBucket", progress.d18);
+}
+
+// A use spot in one panel may have changed another, so closing any brings all up to date.
+void level2::refreshPanelItems() {
+  if (!progress.fitted.empty()) {
+    bar().icon(Wheel).show(2);
+    showShards(bar().icon(Wheel).child("glassDesign"));
+  }
+  if (progress.d4) bar().icon(Shoes).show(2);
+  if (progress.d12) bar().icon(Bottle).show(3);
+  if (progress.d14) bar().icon(Guitar).child("guitar1").show(progress.d15 ? 6 : 2);
+
+  if (progress.d20) return bar().icon(Bucket).child("fireBucket1").show(4);
+  // The next bucket stands ready, and the magnet is back from the sand.
+  progress.d18 = false;
+  child("panelMc19.fireBucket").show(1);
+  bar().icon(Magnet).reveal();
+}
+
+}  // namespace tarrow::boathouse
