@@ -53,13 +53,21 @@ void UseTableRoom::addPanel(int number, int item, Action closed, Pose open, Pose
                 .closed = std::move(closed)});
 }
 
-void UseTableRoom::defineClue(std::string className, std::string spot, bool& seen) {
+void UseTableRoom::addCluePanel(int number, int item, std::string className, std::string spot,
+                                bool& seen, Pose open, Pose away) {
   defineScript(std::move(className), 1, [spot = std::move(spot), &seen](Clip& clue) {
     clue.onPress(spot, [&clue, &seen] {
       seen = true;
       clue.show(2);
     });
   });
+  const Action showOnIcon = [this, item, &seen] { bar().icon(item).show(seen ? 2 : 1); };
+  addPanel(number, item, showOnIcon, open, away);
+}
+
+void UseTableRoom::useSpot(std::string_view spot, bool used) {
+  acceptItemsOn(child(spot));
+  hideOnce(spot, used);
 }
 
 void UseTableRoom::subScene(std::string_view spot, std::string scene, bool done) {
@@ -76,6 +84,14 @@ void UseTableRoom::defineDialLock(std::string className, std::vector<int> combin
                     .gate = [&gate] { return gate; },
                     .rewardDelay = 300ms,
                     .reward = std::move(reward)});
+}
+
+void UseTableRoom::hideTakenPickUps() {
+  for (int item = 1; item <= plan().items; ++item) {
+    const std::string pickUp = plan().pickUpPrefix + std::to_string(item);
+    hideOnce(pickUp, taken(item));
+    forEachChild([&](const Clip& prop) { hideOnce(prop.name() + '.' + pickUp, taken(item)); });
+  }
 }
 
 }  // namespace tarrow

@@ -36,12 +36,18 @@ class UseTableRoom : public Room {
   // The panel `panel<number>_mc` with its button `close<number>`.
   void addPanel(int number, int item, Action closed, Pose open = kPanelOpen,
                 Pose away = kPanelAway);
-  // A class of clues in a panel: a touch on `spot` sets `seen` and shows the clue on frame 2.
-  void defineClue(std::string className, std::string spot, bool& seen);
+  // The panel of a clue, of class `className`: a touch on `spot` sets `seen` and shows the clue on
+  // frame 2, as the item's icon does from the panel's close on.
+  void addCluePanel(int number, int item, std::string className, std::string spot, bool& seen,
+                    Pose open = kPanelOpen, Pose away = kPanelAway);
+  // Wires a scene's use spot, which is there until it has been used.
+  void useSpot(std::string_view spot, bool used);
   // Makes `spot` lead to a closer scene until the step behind it is done.
   void subScene(std::string_view spot, std::string scene, bool done);
   void defineDialLock(std::string className, std::vector<int> combination, const bool& gate,
                       Action reward);
+  // Hides the pick-ups of taken items, whether they lie in the scene itself or in one of its props.
+  void hideTakenPickUps();
 };
 
 }  // namespace tarrow

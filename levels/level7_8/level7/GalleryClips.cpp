@@ -1,36 +1,12 @@
 #include "levels/level7_8/level7/GalleryClips.h"
 
-#include "levels/common/RoomClip.h"
+#include "levels/level7_8/Prop.h"
 
 namespace tarrow::gallery {
 namespace {
 
-constexpr Time kStep = 300ms;
-
-class Prop : public RoomClip<level7> {
- public:
-  using RoomClip::RoomClip;
-
- protected:
-  // On `frame`, a touch on `spot` sets `done` and leads to the next frame.
-  void touchLeadsOn(int frame, const char* spot, bool& done) {
-    onFrame(frame, [this, frame, spot, &done] {
-      onPress(spot, [this, frame, &done] {
-        done = true;
-        show(frame + 1);
-      });
-    });
-  }
-
-  // A timed chain whose last frame leads to another scene.
-  void stepToScene(int first, int last, const char* scene) {
-    stepThrough(first, last, kStep);
-    onFrame(last, [this, scene] { after(kStep, [this, scene] { goTo(scene); }); });
-  }
-};
-
 // Roll the rug back, lever the hatch open, take what lies beneath.
-struct Hatch : Prop {
+struct Hatch : Prop<level7> {
   explicit Hatch(level7& gallery) : Prop(gallery) {
     touchLeadsOn(1, "floor", progress().ph1);
     onFrame(2, [this] { acceptItemsOn("hitobj1"); });
@@ -43,7 +19,7 @@ struct Hatch : Prop {
 };
 
 // Tip the portrait, let it down on its chains, and unscrew the plate that hides the clock's time.
-struct Portrait : Prop {
+struct Portrait : Prop<level7> {
   explicit Portrait(level7& gallery) : Prop(gallery) {
     touchLeadsOn(1, "pframe", progress().ph3);
     touchLeadsOn(2, "pframe1", progress().ph4);
@@ -57,7 +33,7 @@ struct Portrait : Prop {
 };
 
 // The hammer breaks the frosted glass over the picture of the cabinet's six tiles.
-struct Glass : Prop {
+struct Glass : Prop<level7> {
   explicit Glass(level7& gallery) : Prop(gallery) {
     stepThrough(2, 8, kStep);
     onFrame(8, [this] {
@@ -68,12 +44,12 @@ struct Glass : Prop {
 };
 
 // The button goes into its socket, and the player steps back to the compasses.
-struct ButtonSocket : Prop {
+struct ButtonSocket : Prop<level7> {
   explicit ButtonSocket(level7& gallery) : Prop(gallery) { stepToScene(2, 3, "s12"); }
 };
 
 // Frame 3 holds the compasses' puzzle, and frame 4 its prize.
-struct CompassCase : Prop {
+struct CompassCase : Prop<level7> {
   explicit CompassCase(level7& gallery) : Prop(gallery) {
     onFrame(3, [this] { unblockInput(); });
     onFrame(4, [this] { offer({Shell}); });
@@ -81,7 +57,7 @@ struct CompassCase : Prop {
 };
 
 // The shell uncovers the keyhole, and the key opens the doors.
-struct DoorLock : Prop {
+struct DoorLock : Prop<level7> {
   explicit DoorLock(level7& gallery) : Prop(gallery) {
     onFrame(2, [this] { acceptItemsOn("hitobj6"); });
     stepToScene(3, 6, "s15");
@@ -89,7 +65,7 @@ struct DoorLock : Prop {
 };
 
 // A touch lifts the flap over the dials, which open the box on the hammer.
-struct DialBox : Prop {
+struct DialBox : Prop<level7> {
   explicit DialBox(level7& gallery) : Prop(gallery) {
     touchLeadsOn(1, "nubox", progress().ph5);
     onFrame(3, [this] { offer({Hammer}); });
@@ -97,14 +73,14 @@ struct DialBox : Prop {
 };
 
 // With its ribbon cut, the egg opens at a touch.
-struct JewelledEgg : Prop {
+struct JewelledEgg : Prop<level7> {
   explicit JewelledEgg(level7& gallery) : Prop(gallery) {
     touchLeadsOn(2, "click1", progress().ph6);
     onFrame(3, [this] { offer({Button}); });
   }
 };
 
-struct WayOut : Prop {
+struct WayOut : Prop<level7> {
   explicit WayOut(level7& gallery) : Prop(gallery) {
     onFrame(7, [this] { room().escape(); });
   }

@@ -57,13 +57,8 @@ void level7::addUseTable() {
 }
 
 void level7::addPanels() {
-  const auto showClueOnIcon = [this](Item item, const bool& seen) {
-    return [this, item, &seen] { bar().icon(item).show(seen ? 2 : 1); };
-  };
-
-  defineClue("Miniature", "mann", progress.ph2);
-  addPanel(1, Miniature, showClueOnIcon(Miniature, progress.ph2), {.x = 538.05F, .y = 350.45F},
-           {.x = -775.95F, .y = 350.45F});
+  addCluePanel(1, Miniature, "Miniature", "mann", progress.ph2, {.x = 538.05F, .y = 350.45F},
+               {.x = -775.95F, .y = 350.45F});
 
   addPanel(2, NumberBox, [this] {
     // An unsolved box shuts with its panel.
@@ -78,11 +73,8 @@ void level7::addPanels() {
     if (taken(Button)) bar().remove(Egg);
   });
 
-  defineClue("Fan", "shapee", progress.ph7);
-  addPanel(4, Fan, showClueOnIcon(Fan, progress.ph7));
-
-  defineClue("Chart", "arrow1", progress.ph8);
-  addPanel(5, Chart, showClueOnIcon(Chart, progress.ph8));
+  addCluePanel(4, Fan, "Fan", "shapee", progress.ph7);
+  addCluePanel(5, Chart, "Chart", "arrow1", progress.ph8);
 }
 
 void level7::addLocks() {
@@ -120,18 +112,7 @@ void level7::restoreScenery() {
   restore("keyscups", progress.opensun, 2);
   restore("buttonfix", progress.use7, progress.openarrow ? 4 : 3);
   restore("escapeway", progress.use5, progress.use6 ? 7 : 2);
-
-  // A pick-up lies in the scene itself, or in one of its props.
-  for (int item = Crowbar; item <= Chart; ++item) {
-    const std::string pickUp = plan().pickUpPrefix + std::to_string(item);
-    hideOnce(pickUp, taken(item));
-    forEachChild([&](const Clip& prop) { hideOnce(prop.name() + '.' + pickUp, taken(item)); });
-  }
-}
-
-void level7::useSpot(std::string_view spot, bool used) {
-  acceptItemsOn(child(spot));
-  hideOnce(spot, used);
+  hideTakenPickUps();
 }
 
 }  // namespace tarrow::gallery

@@ -58,7 +58,6 @@ class level7 : public UseTableRoom {
   void addLocks();
 
   void restoreScenery() override;
-  void useSpot(std::string_view spot, bool used);
 };
 
 }  // namespace tarrow::gallery

@@ -1,45 +1,31 @@
 #include "levels/level7_8/level8/DenClips.h"
 
-#include "levels/common/RoomClip.h"
+#include "levels/level7_8/Prop.h"
 
 namespace tarrow::den {
 namespace {
 
-constexpr Time kStep = 300ms;
-
 // The upturned cup hides the screwdriver.
-struct Cup : RoomClip<level8> {
-  explicit Cup(level8& den) : RoomClip(den) {
-    onFrame(1, [this] { onPress("cup", [this] { lift(); }); });
+struct Cup : Prop<level8> {
+  explicit Cup(level8& den) : Prop(den) {
+    touchLeadsOn(1, "cup", progress().ph1);
     onFrame(2, [this] { offer({Screwdriver}); });
-  }
-
-  void lift() {
-    progress().ph1 = true;
-    show(2);
   }
 };
 
 // Four screws come out of the vent's cover, which a touch then lets down.
-struct Vent : RoomClip<level8> {
-  explicit Vent(level8& den) : RoomClip(den) {
+struct Vent : Prop<level8> {
+  explicit Vent(level8& den) : Prop(den) {
     stepThrough(2, 26, kStep);
-    onFrame(26, [this] {
-      unblockInput();
-      onPress("nnm", [this] { letDown(); });
-    });
+    onFrame(26, [this] { unblockInput(); });
+    touchLeadsOn(26, "nnm", progress().ph2);
     onFrame(27, [this] { offer({Aerial}); });
-  }
-
-  void letDown() {
-    progress().ph2 = true;
-    show(27);
   }
 };
 
 // The scissors cut the bag's stitches.
-struct StitchedBag : RoomClip<level8> {
-  explicit StitchedBag(level8& den) : RoomClip(den) {
+struct StitchedBag : Prop<level8> {
+  explicit StitchedBag(level8& den) : Prop(den) {
     stepThrough(2, 14, kStep);
     onFrame(14, [this] {
       offer({ButtonCard, Knob});
@@ -49,15 +35,13 @@ struct StitchedBag : RoomClip<level8> {
 };
 
 // With the aerial on its top, the view draws back to the whole television.
-struct TelevisionTop : RoomClip<level8> {
-  explicit TelevisionTop(level8& den) : RoomClip(den) {
-    onFrame(2, [this] { after(kStep, [this] { goTo("s8"); }); });
-  }
+struct TelevisionTop : Prop<level8> {
+  explicit TelevisionTop(level8& den) : Prop(den) { stepToScene(2, 2, "s8"); }
 };
 
 // With its knob on, the television can be switched on.
-struct TelevisionControls : RoomClip<level8> {
-  explicit TelevisionControls(level8& den) : RoomClip(den) {
+struct TelevisionControls : Prop<level8> {
+  explicit TelevisionControls(level8& den) : Prop(den) {
     onFrame(3, [this] { onPress("tvon", [this] { switchOn(); }); });
   }
 
@@ -68,8 +52,8 @@ struct TelevisionControls : RoomClip<level8> {
 };
 
 // In each of its states the television leads to what matters next; at last it takes the hammer.
-struct Television : RoomClip<level8> {
-  explicit Television(level8& den) : RoomClip(den) {
+struct Television : Prop<level8> {
+  explicit Television(level8& den) : Prop(den) {
     onFrame(2, [this] {
       unblockInput();
       room().leadTo(child("zoombutt"), "s7");
@@ -86,8 +70,8 @@ struct Television : RoomClip<level8> {
 };
 
 // The ball rolls to a gate, which the buttons lift, and on to the catch of the star chart's hatch.
-struct BallRun : RoomClip<level8> {
-  explicit BallRun(level8& den) : RoomClip(den) {
+struct BallRun : Prop<level8> {
+  explicit BallRun(level8& den) : Prop(den) {
     stepThrough(2, 6, kStep);
     onFrame(6, [this] {
       unblockInput();
@@ -103,8 +87,8 @@ struct BallRun : RoomClip<level8> {
   }
 };
 
-struct Door : RoomClip<level8> {
-  explicit Door(level8& den) : RoomClip(den) {
+struct Door : Prop<level8> {
+  explicit Door(level8& den) : Prop(den) {
     onFrame(2, [this] {
       blockInput();
       room().escape();

@@ -80,16 +80,9 @@ void level8::addPanels() {
   addPanel(1, Bag, [this] { closeBag(); });
   defineScript("BagPanel", 1, [this](Clip& panel) { acceptItemsOn(panel.child("hitobj1")); });
 
-  const auto cluePanel = [this](int number, Item item, const char* className, const char* spot,
-                                bool& seen) {
-    defineClue(className, spot, seen);
-    addPanel(number, item, [this, item, &seen] {
-      if (seen) bar().icon(item).show(2);
-    });
-  };
-  cluePanel(2, ButtonCard, "ButtonCard", "clues", progress.ph3);
-  cluePanel(3, StarChart, "StarChart", "cluesn", progress.ph5);
-  cluePanel(4, Record, "Record", "cluent", progress.ph10);
+  addCluePanel(2, ButtonCard, "ButtonCard", "clues", progress.ph3);
+  addCluePanel(3, StarChart, "StarChart", "cluesn", progress.ph5);
+  addCluePanel(4, Record, "Record", "cluent", progress.ph10);
 }
 
 void level8::addPuzzles() {
@@ -119,18 +112,13 @@ void level8::addPuzzles() {
 
 // A prop passes through each state that it has reached, so the last one that applies is shown.
 void level8::restoreScenery() {
-  hideOnce("object1", taken(Scissors));
-  hideOnce("object11", taken(Record));
-
   restore("scrowcup", progress.ph1, 2);
-  hideOnce("scrowcup.object2", taken(Screwdriver));
-
-  restore("scrowclue", progress.use2, 26);
-  restore("scrowclue", progress.ph2, 27);
-  hideOnce("scrowclue.object6", taken(Aerial));
-
+  restore("scrowclue", progress.use2, progress.ph2 ? 27 : 26);
   restore("bagcups", progress.opennumber, 2);
-  hideOnce("bagcups.object3", taken(Bag));
+  restore("puzzlock", progress.openlock, 2);
+  restore("coincups", progress.use5, progress.openswap ? 3 : 2);
+  restore("hammercups", progress.opendraw, 2);
+  showOnce("clllue", progress.ph5 && !progress.opendraw);
 
   restore("tv", progress.use3, 2);
   restore("tv", progress.use4, 3);
@@ -138,25 +126,10 @@ void level8::restoreScenery() {
   restore("tv", taken(Coin), 5);
   restore("tv", progress.use7, 9);
 
-  restore("puzzlock", progress.openlock, 2);
-  hideOnce("puzzlock.object7", taken(Coin));
-
-  restore("coincups", progress.use5, 2);
-  restore("coincups", progress.openswap, 3);
-  hideOnce("coincups.object8", taken(Ball));
-
   restore("ballrun", progress.use6, 6);
   restore("ballrun", progress.opencolor, progress.ph6 ? 19 : 7);
-  hideOnce("ballrun.object9", taken(StarChart));
 
-  showOnce("clllue", progress.ph5 && !progress.opendraw);
-  restore("hammercups", progress.opendraw, 2);
-  hideOnce("hammercups.object10", taken(Hammer));
-}
-
-void level8::useSpot(std::string_view name, bool used) {
-  acceptItemsOn(child(name));
-  child(name).setVisible(!used);
+  hideTakenPickUps();
 }
 
 // Once cut, the bag's icon shows what is left in it, and the emptied bag leaves the bar.

@@ -57,8 +57,6 @@ class level8 : public UseTableRoom {
   void addPuzzles();
 
   void restoreScenery() override;
-  // Wires a scene's use spot, which is there until it has been used.
-  void useSpot(std::string_view name, bool used);
   void closeBag();
 };
 
