@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/native/FileStorage.h"
+#include "tests/support/Fairness.h"
 #include "tests/support/GameTest.h"
 
 namespace tarrow {
@@ -14,6 +15,18 @@ using Shell = GameTest;
 
 TEST_F(Shell, ScriptLeadsThroughThePagesAndPanels) {
   play(play::Script::load(TARROW_SOURCE_DIR "/tests/scripts/shell.play"));
+}
+
+TEST_F(Shell, AWholeGameMeetsOnlyFairTargets) {
+  Fairness fairness(player(), {});
+  play("await page playPage\n touch combobox lb1");
+  play("start 1\n touch options closeOp\n back\n touch no_btn");
+  for (int level = 1; level <= 9; ++level) play(roomScript(level));
+  play(R"(touch nextbtnn1
+          repeat up_mc until hidden up_mc
+          touch Again_btn
+          expect page playPage)");
+  for (const std::string& complaint : fairness.complaints()) ADD_FAILURE() << complaint;
 }
 
 class ShellOnDisk : public GameTest {

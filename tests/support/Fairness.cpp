@@ -69,11 +69,13 @@ Fairness::Fairness(play::Player& player, const play::Script& script) : player_(p
 
 void Fairness::before(const play::Gesture& gesture) {
   if (gesture.kind != play::Gesture::Kind::Press) return;
-  if (!player_.game().room() || player_.game().fullScreenAdShows()) return;
+  Game& game = player_.game();
+  if (game.fullScreenAdShows()) return;
+  const std::string view(game.room() ? player_.scene() : game.page());
   const std::set<const Clip*> skipped = excused();
   for (Clip* target : play::wiredClips(player_.stage())) {
     if (skipped.contains(target)) continue;
-    double& best = best_[{std::string(player_.scene()), target->path()}];
+    double& best = best_[{view, target->path()}];
     if (best < kEnough) best = std::max(best, reachableShare(*target));
   }
 }
@@ -83,6 +85,7 @@ std::set<const Clip*> Fairness::excused() {
   for (const std::string& path : excuses_) {
     for (const Clip* clip : play::findAll(player_.stage(), path)) clips.insert(clip);
   }
+  if (!player_.game().room()) return clips;
   // The bar hides the icons beyond its window, and covers an arrow that leads nowhere, on purpose.
   Room& room = *player_.game().room();
   Bar& bar = room.bar();

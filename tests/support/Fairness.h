@@ -11,7 +11,7 @@
 
 namespace tarrow {
 
-// Looks at a room before every press, to find targets that a finger could hardly hit. Each is
+// Looks at the screen before every press, to find targets that a finger could hardly hit. Each is
 // judged, scene by scene, by its best moment: lying under an open panel for a while is no fault.
 class Fairness : public play::Observer {
  public:
