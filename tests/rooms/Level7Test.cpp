@@ -1,5 +1,7 @@
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "tests/support/GameTest.h"
 
@@ -95,6 +97,27 @@ TEST_F(Level7, ABadTileStartsTheCountAgain) {
           settle
           expect frame strightview 1
           expect frame puzzlecolor.s1 1)");
+}
+
+TEST_F(Level7, TheCompassButtonIsDeafUntilACompassGlows) {
+  playUntil(7, "fit the button and turn each compass while it glows");
+  play(R"(touch hit8 hita4
+          select 9
+          tap hitobj7
+          await scene s12
+          wait 800
+          tap puz.r1)");
+  const auto faces = [this] {
+    std::vector<int> shown;
+    for (const char* compass : {"s1", "s2", "s3", "s4", "s5", "s6"}) {
+      shown.push_back(clip(std::string("puz.") + compass).frame());
+    }
+    return shown;
+  };
+  const std::vector<int> atFirst{3, 8, 7, 2, 6, 6};
+  EXPECT_EQ(faces(), atFirst);
+  play("wait 300\ntap puz.r1");
+  EXPECT_NE(faces(), atFirst);
 }
 
 TEST_F(Level7, EveryViewShowsWhatIsOpenAndWhatIsLeftInIt) {
