@@ -28,7 +28,7 @@ struct TinPanel : RoomClip<level9> {
   }
 
   void fireopenFun() {
-    child("fireHit").unwire();
+    child("fireHit").hide();
     child("firebox").playFrom(2);
   }
 };

@@ -97,7 +97,7 @@ void defineGarageClips(level9& room) {
   room.defineClass<Ambience<37>>("Smoke", room);
   room.defineClass<Flicker>("Flicker");
 
-  room.defineScript("Steam", 1, [](Clip& steam) { steam.playFrom(1); });
+  room.defineScript("PlaysOnce", 1, [](Clip& clip) { clip.playFrom(1); });
   room.defineScript("Generator", 5, [&room](Clip&) { room.progress.genVar1 = true; });
   room.defineScript("Walkthrough", 1, [&room](Clip& button) {
     button.onClick("walk_btn", [&room] { room.host().openWalkthrough(room.plan().level); });

@@ -122,6 +122,7 @@ void level9::restoreScenery() {
     restore(crate, taken(Tin), 12);
   }
   restore("firstpaint_mc", progress.checkVar3, 2);
+  hideOnce("firsthead_mc", progress.headVar3);
   showOnce("firstchain", progress.checkVar3);
   restore("firstchain", progress.checkVar3, lineFrame());
   restore("head_mc.touch_mc", progress.headVar2, 9);
