@@ -21,7 +21,7 @@ constexpr Recipe kRecipes[] = {
     {Tin, Matches, "firepan_mc", "firebox", {408.1F, 293.9F}},
 };
 
-// A touch lifts the tin's lid.
+// A touch lifts the tin's lid. The spot then goes, so that a touch on the matches takes them.
 struct TinPanel : RoomClip<level9> {
   explicit TinPanel(level9& garage) : RoomClip(garage) {
     onFrame(1, [this] { onPress("fireHit", [this] { fireopenFun(); }); });

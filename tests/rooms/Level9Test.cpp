@@ -61,6 +61,21 @@ TEST_F(Level9, APanelCompletedWhileItSlidesOutKeepsItsSource) {
           expect bar 10 11)");
 }
 
+TEST_F(Level9, TouchingAPanelsWorkTakesItOnlyOnceItIsFinished) {
+  playUntil(9, "make a fishing magnet");
+  play(R"(select 2
+          settle
+          tap 560 400
+          use 4 hitobj1
+          tap 560 400
+          settle
+          expect panel 2
+          use 3 hitobj2
+          tap 560 400
+          settle
+          expect bar 10 7 12)");
+}
+
 TEST_F(Level9, TheFishingGoesOnWhereThePlayerLeftIt) {
   playUntil(9, "fish up the axe head");
   play(R"(touch hit5 windowHit head_mc.hit back_btn
