@@ -127,6 +127,7 @@ TEST_F(Level8, TheFishMayTakeSeveralStrokesButSkipNoStar) {
           settle
           expect frame hammercups 1
           drag s8 s9 s10 s11 s12 s13 s14 s15 s16 s17 s18
+          expect frame puzzlegdraw 2
           await frame hammercups 2
           expect hidden clllue
           expect not holds 9)");

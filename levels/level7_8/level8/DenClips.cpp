@@ -34,6 +34,14 @@ struct StitchedBag : Prop<level8> {
   }
 };
 
+// The bag's icon shows what is left in it. Frame 15 makes it look again.
+struct BagIcon : Prop<level8> {
+  explicit BagIcon(level8& den) : Prop(den) {
+    onFrame(14, [this] { hideTaken({ButtonCard, Knob}); });
+    onFrame(15, [this] { show(14); });
+  }
+};
+
 // With the aerial on its top, the view draws back to the whole television.
 struct TelevisionTop : Prop<level8> {
   explicit TelevisionTop(level8& den) : Prop(den) { stepToScene(2, 2, "s8"); }
@@ -102,6 +110,7 @@ void defineDenClips(level8& room) {
   room.defineClass<Cup>("Cup", room);
   room.defineClass<Vent>("Vent", room);
   room.defineClass<StitchedBag>("StitchedBag", room);
+  room.defineClass<BagIcon>("BagIcon", room);
   room.defineClass<TelevisionTop>("TelevisionTop", room);
   room.defineClass<TelevisionControls>("TelevisionControls", room);
   room.defineClass<Television>("Television", room);

@@ -40,8 +40,8 @@ void level8::addScenes() {
   });
   closeUp("s43", "s8", [this] { useSpot("hitobj3", progress.use3); });
   closeUp("s7", "s8", [this] { useSpot("hitobj4", progress.use4); });
-  closeUp("s22", "s8");
-  closeUp("s19", "s8");
+  closeUp("s22", "s8", [this] { restore("tv", progress.ph4, 3); });
+  closeUp("s19", "s8", [this] { restore("tv", progress.use7, 8); });
 
   // The safe and its needle
   closeUp("s10", "bg1", [this] { subScene("hita2", "s9", progress.openlock); });
@@ -135,9 +135,7 @@ void level8::restoreScenery() {
 // Once cut, the bag's icon shows what is left in it, and the emptied bag leaves the bar.
 void level8::closeBag() {
   if (!progress.use1) return;
-  Clip& icon = bar().icon(Bag);
-  icon.show(14);
-  hideTakenIn(icon, {ButtonCard, Knob});
+  bar().icon(Bag).show(15);
   if (taken(ButtonCard) && taken(Knob)) bar().remove(Bag);
 }
 

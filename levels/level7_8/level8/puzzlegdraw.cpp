@@ -6,6 +6,7 @@ namespace tarrow::den {
 namespace {
 
 constexpr int kDots = 18;
+constexpr int kFishAlight = 2;
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void puzzlegdraw::endStroke() {
   if (cnt < kDots || !progress().ph5) return;
 
   for (Clip* dot : tilesOf(*this, "s", kDots)) dot->unwire();
+  show(kFishAlight);
   rewardAfter(500ms, [this] {
     progress().opendraw = true;
     room().bar().remove(StarChart);
