@@ -113,6 +113,7 @@ void level3::restoreScenery() {
   if (Clip* board = find("color")) restoreBrickBoard(*board, progress);
   hideOnce("color.board_mc.stobj1", taken(FanKnob));
   restore("fan_mc", progress.a17, 9);
+  hideOnce("fan_mc.trail", taken(Knife));
   showOnce("s_mc", progress.a17);
   showOnce("stobj12", progress.a17 && !taken(Knife));
 

@@ -42,7 +42,7 @@ struct Progress {
   bool a11 = false;  // the ball is pumped up
   bool a12 = false;  // the paint box is solved
   bool a13 = false;  // the pump has its handle
-  bool a14 = false;  // the pump has been tried, and works
+  bool a14 = false;  // the pump is unbuckled from its crate
   bool a15 = false;  // the strap is off the chess box
   bool a16 = false;  // the chess box is solved
   bool a17 = false;  // the fan has thrown the knife down on the sofa
