@@ -97,6 +97,19 @@ TEST_F(Level3, ABrickFitsOnlyItsOwnPlaceAndStaysThere) {
   EXPECT_EQ(clip("brd5").alpha(), 0);
 }
 
+TEST_F(Level3, TheFanPointsToTheSofaOnlyWhileTheKnifeLiesThere) {
+  playUntil(3, "start the fan");
+  play("touch hit9\nexpect hidden stobj12");
+  playUntil(3, "take the knife from the sofa");
+  play(R"(touch hit11
+          expect shown fan_mc.trail
+          home
+          touch hit9 stobj12
+          home
+          touch hit11
+          expect hidden fan_mc.trail)");
+}
+
 TEST_F(Level3, ARibbonStopsTheIronButItsTripsStillCount) {
   playUntil(3, "iron the shirt");
   play(R"(touch hit13
