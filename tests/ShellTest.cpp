@@ -18,7 +18,7 @@ TEST_F(Shell, ScriptLeadsThroughThePagesAndPanels) {
 }
 
 TEST_F(Shell, AWholeGameMeetsOnlyFairTargets) {
-  Fairness fairness(player(), {});
+  Fairness fairness(player(), {}, Fairness::Scope::RoomsAndPages);
   play("await page playPage\n touch combobox lb1");
   play("start 1\n touch options closeOp\n back\n touch no_btn");
   for (int level = 1; level <= 9; ++level) play(roomScript(level));

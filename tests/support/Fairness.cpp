@@ -60,7 +60,8 @@ double reachableShare(Clip& clip) {
 
 }  // namespace
 
-Fairness::Fairness(play::Player& player, const play::Script& script) : player_(player) {
+Fairness::Fairness(play::Player& player, const play::Script& script, Scope scope)
+    : player_(player), scope_(scope) {
   for (const play::Command& command : script.commands) {
     if (command.name() == "excuse") excuses_.push_back(command.words.at(1));
   }
@@ -70,7 +71,7 @@ Fairness::Fairness(play::Player& player, const play::Script& script) : player_(p
 void Fairness::before(const play::Gesture& gesture) {
   if (gesture.kind != play::Gesture::Kind::Press) return;
   Game& game = player_.game();
-  if (game.fullScreenAdShows()) return;
+  if (game.fullScreenAdShows() || (scope_ == Scope::Rooms && !game.room())) return;
   const std::string view(game.room() ? player_.scene() : game.page());
   const std::set<const Clip*> skipped = excused();
   for (Clip* target : play::wiredClips(player_.stage())) {
