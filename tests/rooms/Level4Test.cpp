@@ -48,10 +48,13 @@ TEST_F(Level4, TheBoxShowsEitherSolvedLockAndOpensOnlyWithBoth) {
           expect hidden puzhit
           home
           expect frame clrpuz.r1 2
+          expect frame boardStrap 2
+          expect frame dialStrap 1
           expect frame num.p2 1)");
   playUntil(4, "match the board to the box's stripes");
   play(R"(expect frame clrpuz.r1 3
           expect frame num.p2 10
+          expect frame dialStrap 2
           expect not holds 2
           touch hit3
           expect hidden bluebox.numhit)");

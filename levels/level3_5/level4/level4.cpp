@@ -142,7 +142,7 @@ void level4::restoreScenery() {
   restore("puz4", progress.open10, 2);
 }
 
-// While the box is shut, a lock that is solved shows its answer and cannot be entered again.
+// While the box is shut, a solved lock shows its answer, frees its strap and cannot be entered.
 void level4::restoreBlueBox() {
   restore("bluebox", progress.open12, 2);
   hideOnce("bluebox.thing6", taken(Case));
@@ -152,6 +152,8 @@ void level4::restoreBlueBox() {
   if (Clip* board = find("bluebox.clrpuz"); board && progress.pr3) {
     setFaces(*board, "r", kThreeStripes);
   }
+  restore("bluebox.dialStrap", progress.pr1, 2);
+  restore("bluebox.boardStrap", progress.pr3, 2);
   hideOnce("bluebox.numhit", progress.pr1);
   hideOnce("bluebox.puzhit", progress.pr3);
 }
