@@ -148,6 +148,8 @@ void level6::restoreScenery() {
 
 void level6::enterMainView() {
   panels().showBackdrop(false);
+  child("invent_mc").hide();
+  child("name_txt").hide();
   hotSpots("hit",
            {"s1", "s2", "s3", "s5", "s7", "s9", "s10", "s11", "s12", "s15", "s16", "s19", "s20"});
 }
