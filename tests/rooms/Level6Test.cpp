@@ -101,13 +101,21 @@ TEST_F(Level6, TheMusicBoxKeepsItsPiecesAndOpensEvenIfThePlayerLooksAway) {
           expect frame bbox_mc 2)");
 }
 
+TEST_F(Level6, TheMainViewShowsWhatWasOpenedAndEmptied) {
+  playUntil(6, "complete the sea picture");
+  play(R"(home
+          expect frame berow_mc.drw1 3
+          expect frame berow_mc.key_drw 4
+          expect hidden phone_mc.object7)");
+}
+
 TEST_F(Level6, ABootTippedOnTheWayOutLeavesNoBackButtonOnTheMainView) {
   play(R"(start 6
           touch hit1
           tap back_btn
           tap sho_mc
           settle
-          expect frame sho_mc 4
+          expect shown obj4.object1
           expect hidden back_btn)");
 }
 

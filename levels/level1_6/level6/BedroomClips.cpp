@@ -60,6 +60,17 @@ struct KeyDrawer : Prop {
     onFrame(3, [this] {
       finish(progress().ph20);
       offer({Star});
+      if (room().taken(Star)) show(4);
+    });
+  }
+};
+
+// The dials open the bureau's top drawer.
+struct BureauDrawer : RoomClip<level6> {
+  explicit BureauDrawer(level6& bedroom) : RoomClip(bedroom) {
+    onFrame(2, [this] {
+      offer({TileCase});
+      if (room().taken(TileCase)) show(3);
     });
   }
 };
@@ -115,6 +126,7 @@ void defineBedroomClips(level6& room) {
   room.defineClass<Boot>("Boot", room);
   room.defineClass<Trunk>("Trunk", room);
   room.defineClass<KeyDrawer>("KeyDrawer", room);
+  room.defineClass<BureauDrawer>("BureauDrawer", room);
   room.defineClass<Sofa>("Sofa", room);
   room.defineClass<Telephone>("Telephone", room);
   room.defineClass<Fan>("Fan", room);

@@ -35,7 +35,6 @@ RoomPlan bedroomPlan() {
 level6::level6(LevelHost& host) : Room(host, bedroomPlan()) {
   defineBedroomClips(*this);
   definePanelContents(*this);
-  defineHolder("BureauDrawer", 2, {TileCase});
   defineHolder("Clock", 30, {Acorn});
   defineHolder("MusicBox", 2, {HeartKey});
   defineHolder("TableDrawer", 2, {Glue});
@@ -133,12 +132,14 @@ void level6::addPuzzles() {
 void level6::restoreScenery() {
   for (const Item item : {KnifeCase, Blade}) hideOnce("object" + std::to_string(item), taken(item));
   restore("sho_mc", progress.ph1, 4);
+  restore("obj4", progress.ph1, 4);  // the boots on the main view
   restore("box_mc", progress.ph2, 4);
   restore("berow_mc.drw1", progress.ph4, 2);
   restore("cup_mc", progress.ph5, 2);
   restore("drw_mc", progress.ph16, 2);
   restore("phone_mc", progress.ph18, 5);
   restore("table_mc.key_drw", progress.ph20, 3);
+  restore("berow_mc.key_drw", progress.ph20, 3);  // the same drawer on the main view
   restore("sofa_mc", progress.ph21, 4);
   restore("fan_mc", progress.ph26, 4);
   restore("clock_mc", progress.ph7, 30);
