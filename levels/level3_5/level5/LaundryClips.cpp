@@ -50,7 +50,7 @@ struct Washboard : Prop {
 };
 
 // The wheel lets off the copper's steam. Then a touch lifts its lid, and another levers up the
-// stick, with the door's key on its end.
+// stick, and on it an apron with the door's key in its pocket.
 struct Copper : Prop {
   explicit Copper(level5& laundry) : Prop(laundry) {
     runs(2, 3, progress().a19, [this] { awaitTouch("stick_hit1"); });
@@ -101,7 +101,7 @@ struct BucketPanel : RoomClip<level5> {
     onFrame(1, [this] { shafn(); });
   }
 
-  Clip& bucket() { return child("mirror.obj8"); }
+  Clip& bucket() { return child("obj8"); }
 
   // Only the first reading counts: a tween begun anew at each would not end while the device is
   // held over.
@@ -159,7 +159,7 @@ struct BoxPanel : RoomClip<level5> {
   }
 };
 
-// Beneath the dials lies the moon key.
+// The dials let out a drawer with the moon key.
 struct DialBox : RoomClip<level5> {
   explicit DialBox(level5& laundry) : RoomClip(laundry) {
     onFrame(2, [this] { progress().a13 = true; });

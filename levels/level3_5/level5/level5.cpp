@@ -13,7 +13,7 @@ constexpr int kMoons = 9;
 
 RoomPlan laundryPlan() {
   return {.level = 5,
-          .items = Bag,
+          .items = Soap,
           .pickUpPrefix = "stobj",
           .backButton = "backbtn",
           .bar = {.clip = "inventorybox1", .nextBlocker = "nexthit", .prevBlocker = "prevhit"},

@@ -21,6 +21,7 @@ enum Item {
   Pole,
   MoonBox,
   Bag,
+  Soap,  // nothing in the room offers it
 };
 
 struct Progress {
