@@ -55,7 +55,7 @@ TEST_F(Level5, ACutThatComesDueAfterThePlayerHasLeftStillFreesTheMat) {
           expect frame roll2 2
           expect reachable obj1
           press obj1
-          move 400 280
+          move 400 370
           release
           tap backbtn
           wait 200
