@@ -1,5 +1,7 @@
 #include "levels/level2/Clock.h"
 
+#include <utility>
+
 namespace tarrow::boathouse {
 
 Clock::Clock(level2& boathouse) : RoomClip(boathouse) {
@@ -15,19 +17,21 @@ Clock::Clock(level2& boathouse) : RoomClip(boathouse) {
 void Clock::wakeDigits() {
   child("howToSwap").reveal();
   for (Clip* digit : tilesOf(*this, "num", 4)) digit->onClick([this, digit] { numFunc(*digit); });
-  if (room().clockSwap.holding()) child("num", room().dummy_subStrVar).setGlow(glowVarh);
+  // A digit left waiting still waits, but with the face it shows now: the face of the last visit
+  // would stand on the clock twice.
+  if (progress().dummy_subStrVar != 0) hold(child("num", progress().dummy_subStrVar));
+}
+
+void Clock::hold(Clip& digit) {
+  swap_.hold(digit);
+  progress().dummy_subStrVar = digit.number();
+  digit.setGlow(glowVarh);
 }
 
 void Clock::numFunc(Clip& digit) {
-  TileSwap& swap = room().clockSwap;
-  if (!swap.holding()) {
-    swap.hold(digit);
-    room().dummy_subStrVar = digit.number();
-    digit.setGlow(glowVarh);
-    return;
-  }
-  child("num", room().dummy_subStrVar).setGlow(std::nullopt);
-  swap.swapWith(digit);
+  if (!swap_.holding()) return hold(digit);
+  child("num", std::exchange(progress().dummy_subStrVar, 0)).setGlow(std::nullopt);
+  swap_.swapWith(digit);
   rewardAfter(300ms, [this] { openClockFunc(); });
 }
 

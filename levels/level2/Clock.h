@@ -12,8 +12,11 @@ class Clock : public RoomClip<level2> {
 
  private:
   void wakeDigits();
+  void hold(Clip& digit);
   void numFunc(Clip& digit);
   void openClockFunc();
+
+  TileSwap swap_;
 };
 
 }  // namespace tarrow::boathouse

@@ -1,5 +1,7 @@
 // The five items that can be looked at closely.
 
+#include <algorithm>
+
 #include "levels/level2/level2.h"
 
 namespace tarrow::boathouse {
@@ -47,6 +49,19 @@ void level2::refreshPanelItems() {
   progress.d18 = false;
   child("panelMc19.fireBucket").show(1);
   bar().icon(Magnet).reveal();
+  showBuckets();
+}
+
+// One icon and one panel stand for all the buckets, so both show how far the search has come.
+void level2::showBuckets() {
+  Clip& panel = child("panelMc19");
+  const int unsearched = progress.fireBuckCount;
+  const int searched = static_cast<int>(progress.bucketsTaken.size()) - unsearched;
+  const bool searchedOneInView = panel.child("fireBucket").frame() >= 3;
+  bar().icon(Bucket).child("tally").show(std::max(unsearched, 1));
+  panel.child("fullBuckets").show(1 + std::max(searchedOneInView ? unsearched : unsearched - 1, 0));
+  panel.child("emptyBuckets").show(1 + (searchedOneInView ? searched - 1 : searched));
+  if (Clip* junk = panel.find("fireBucket.junk")) junk->show(searched);
 }
 
 }  // namespace tarrow::boathouse

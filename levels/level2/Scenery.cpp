@@ -40,6 +40,7 @@ void level2::restoreProps(const std::string& view) {
   restore(view + "generator", progress.d3, 4);
   restore(view + "surfBoard", progress.d6, 7);
   hideOnce(view + "clock.pane", progress.d12);
+  showOnce(view + "clock.paneDown", progress.d12);
 
   for (int item = Wheel; item <= LilacShard; ++item) {
     hideOnce(view + "mirrorPiece" + std::to_string(item), taken(item));

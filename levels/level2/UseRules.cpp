@@ -68,6 +68,7 @@ void level2::useInPanel() {
     if (!spend(shard)) continue;
     progress.fitted.insert(shard);
     showShards(child("panelMc1.glassDesign"));
+    showOnce("panelMc1.whereItGoes", progress.wheelIsWhole());
   }
   if (armed(Knife) && progress.d14 && !progress.d15) {
     progress.d15 = true;
@@ -129,6 +130,7 @@ void level2::searchSand() {
   progress.d18 = true;  // also when searched from another panel: no touch may tip it out again
   progress.d20 = --progress.fireBuckCount == 0;
   child("panelMc19.fireBucket").show(progress.d20 ? 4 : 3);
+  showBuckets();
   bar().icon(Magnet).hide();
   if (progress.d20) bar().remove(Magnet);
 }

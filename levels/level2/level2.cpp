@@ -154,6 +154,7 @@ void level2::addFireBucketsToInventory(Clip& bucket) {
   if (progress.d20) return;
   ++progress.fireBuckCount;
   bar().add(Bucket);
+  showBuckets();
 }
 
 }  // namespace tarrow::boathouse

@@ -55,6 +55,7 @@ struct Progress {
   bool dummyVar23 = false;  // the gate is unlocked
 
   std::set<int> fitted;        // the shards that are in the wheel, and the screws in the toolbox
+  int dummy_subStrVar = 0;     // the clock's digit that waits for its partner, if any
   int radioScrewsOut = 0;      // of four
   std::set<int> bucketsTaken;  // by their hooks, 1 to 3
   int fireBuckCount = 0;       // buckets in hand and not yet searched
@@ -82,9 +83,6 @@ class level2 : public Room {
   void addfun(int item) override;
 
   Progress progress;
-  // The clock's digit that waits for its partner; it waits beyond a visit.
-  TileSwap clockSwap;
-  int dummy_subStrVar = 0;  // that digit's number
 
  private:
   // level2.cpp
@@ -105,6 +103,7 @@ class level2 : public Room {
   void addPanels();
   void wirePanelParts();
   void refreshPanelItems();
+  void showBuckets();
 
   // UseRules.cpp
   void hitObjFunc();

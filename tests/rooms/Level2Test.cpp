@@ -50,6 +50,18 @@ TEST_F(Level2, NoLockOpensBeforeItsClueHasBeenSeen) {
           expect not reachable num1)");
 }
 
+TEST_F(Level2, ADigitLeftWaitingNeverPutsAFaceOnTheClockTwice) {
+  playUntil(2, "set the clock");
+  play(R"(touch prevBg bg1_hit10 num1 num2 num1
+          home
+          touch bg1_hit10
+          expect glow num1
+          touch num4
+          expect frame num1 4
+          expect frame num4 1
+          touch num2 num3 thing16)");
+}
+
 TEST_F(Level2, TheRadioKeepsItsStepAndWantsTheScrewdriverAnewForEach) {
   playUntil(2, "open the radio");
   play(R"(touch bg1_hit12
@@ -70,13 +82,18 @@ TEST_F(Level2, TheRadioKeepsItsStepAndWantsTheScrewdriverAnewForEach) {
 TEST_F(Level2, TheKeyIsInTheLastBucketInHandAndALateBucketChangesNothing) {
   playUntil(2, "take a fire bucket");
   play(R"(touch bg1_hit13 sand1 sand3
+          expect frame tally 2
           select 19
+          expect frame fullBuckets 2
           touch fireBucket
           use 18 pouredBuck
           expect hidden thing20
           expect hidden obj18
           close
+          expect frame tally 1
           select 19
+          expect frame fullBuckets 1
+          expect frame emptyBuckets 2
           touch fireBucket
           use 18 pouredBuck
           touch thing20
