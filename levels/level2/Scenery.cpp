@@ -12,7 +12,6 @@ void level2::restoreScenery() {
   restore("dark1", lit, 2);
   restore("dark2", lit, 2);
   hideOnce("bg1_hit6", lit);
-  showOnce("lamps", lit);
   for (int number = 1; number <= 6; ++number) hideOnce("darkZs" + std::to_string(number), lit);
 
   // A closer view holds its props itself; a main view holds them in its room view.
