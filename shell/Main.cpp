@@ -75,6 +75,7 @@ void Main::enterLevelSelectPage() {
 void Main::enterLevelCompletePage() {
   child("levelscore_txt").setText(std::to_string(results_.gameScore(lev)));
   onPress("nextbtnn", [this] { show(pages::kLevelSelect); });
+  anticipateLevels(child("nextbtnn"));
   setUpRateButton();
   setUpMoreButton();
 }

@@ -1,8 +1,18 @@
 #include "host/desktop/Screen.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace tarrow {
+
+Screen::Screen(const Pack& pack, Window& window)
+    : pack_(pack), window_(window), presenter_(Presenter::forWindow(window)) {
+#ifdef __GLIBC__
+  // Dropped pictures go back to the system, instead of leaving holes in each decoder's heap.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
 
 void Screen::show(const Stage& stage) {
   fitCanvasToWindow();

@@ -13,8 +13,7 @@ namespace tarrow {
 // Keeps the window looking like the stage.
 class Screen {
  public:
-  Screen(const Pack& pack, Window& window)
-      : pack_(pack), window_(window), presenter_(Presenter::forWindow(window)) {}
+  Screen(const Pack& pack, Window& window);
 
   // Sends the window nothing if nothing has changed.
   void show(const Stage& stage);

@@ -6,8 +6,9 @@
 namespace tarrow {
 namespace {
 
-// At 1280 x 720 this holds all of a room: a scene takes a little over 3 MB.
-constexpr std::size_t kPictureBudget = std::size_t{160} << 20;
+// Memory for decoded pictures, in canvases: enough for the largest room and the shell's pages.
+// At 1280 x 720 that is 147 MB.
+constexpr std::size_t kCanvasesOfPictures = 40;
 
 void listPictures(const std::vector<Figure>& figures, std::vector<PictureId>& pictures) {
   for (const Figure& figure : figures) {
@@ -28,7 +29,7 @@ Painter::Painter(const Pack& pack, int width, int height)
       stageToCanvas_{.a = static_cast<float>(width) / kStageArea.w,
                      .d = static_cast<float>(height) / kStageArea.h},
       decoder_(pack, stageToCanvas_),
-      pictures_(decoder_, kPictureBudget),
+      pictures_(decoder_, kCanvasesOfPictures * canvas_.byteCount()),
       compositor_(pack.library(), pictures_) {}
 
 Damage Painter::paint(const DrawList& list) {
