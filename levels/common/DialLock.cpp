@@ -1,17 +1,14 @@
 #include "levels/common/DialLock.h"
 
+#include <algorithm>
+
 #include "levels/common/Tiles.h"
 
 namespace tarrow {
 
-void DialLock::define(Room& room, std::string className, Plan plan) {
-  room.defineClass(std::move(className), Factory([&room, plan = std::move(plan)] {
-                     return std::make_unique<DialLock>(room, plan);
-                   }));
-}
-
-DialLock::DialLock(Room& room, Plan plan) : RoomClip(room), plan_(std::move(plan)) {
-  onFrame(1, [this] { after(plan_.deafFor, [this] { wireDials(); }); });
+DialLock::DialLock(Room& room, Plan plan, Action reward)
+    : RoomClip(room), plan_(std::move(plan)), reward_(std::move(reward)) {
+  onFrame(1, [this] { after(style().deafFor, [this] { wireDials(); }); });
 }
 
 void DialLock::wireDials() {
@@ -21,15 +18,20 @@ void DialLock::wireDials() {
 void DialLock::turn(Clip& dial) {
   turnDial(dial);
   if (!showsFaces(*this, plan_.dialPrefix, plan_.combination)) return;
-  if (plan_.gateTested == Gate::AtMatch && !gateOpen()) return;
+  if (style().gate == LockStyle::Gate::AtMatch && !cluesFound()) return;
 
-  if (plan_.freezesWhenSolved) {
+  if (style().freezesWhenSolved) {
     for (Clip* each : dials()) each->unwire();
   }
-  rewardAfter(plan_.rewardDelay, [this] {
-    if (plan_.gateTested == Gate::AtMatch || gateOpen()) plan_.reward();
+  rewardAfter(style().rewardDelay, [this] {
+    if (style().gate == LockStyle::Gate::AtMatch || cluesFound()) reward_();
   });
   room().host().interAdFun();
+}
+
+bool DialLock::cluesFound() const {
+  return std::all_of(plan_.clues.begin(), plan_.clues.end(),
+                     [](const bool* found) { return *found; });
 }
 
 std::vector<Clip*> DialLock::dials() {

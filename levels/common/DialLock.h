@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,34 +10,28 @@ namespace tarrow {
 // A row of dials that a press turns, and that opens when a press leaves them on the combination.
 class DialLock : public RoomClip<Room> {
  public:
-  enum class Gate {
-    AtMatch,   // while it is shut, the combination is no match
-    AtReward,  // every match asks for an ad; while it is shut, nothing follows
-  };
-
   struct Plan {
     std::string dialPrefix;
-    std::vector<int> combination;  // the frame of each dial
-    Time deafFor{};                // after it appears
-    std::function<bool()> gate;    // whether the clue has been found; none means no gate
-    Gate gateTested = Gate::AtMatch;
-    bool freezesWhenSolved = true;
-    Time rewardDelay = 100ms;
-    Action reward;
+    std::vector<int> combination;    // the frame of each dial
+    std::vector<const bool*> clues;  // it stays shut until all of these have been found
   };
 
-  // Makes `className` a lock of this plan in the room.
-  static void define(Room& room, std::string className, Plan plan);
-
-  DialLock(Room& room, Plan plan);
+  DialLock(Room& room, Plan plan, Action reward);
 
  private:
   void wireDials();
   void turn(Clip& dial);
-  bool gateOpen() const { return !plan_.gate || plan_.gate(); }
+  bool cluesFound() const;
+  const LockStyle& style() { return room().plan().locks; }
   std::vector<Clip*> dials();
 
   Plan plan_;
+  Action reward_;
 };
+
+// Makes `className` a lock of this plan, in the room's style.
+inline void defineDialLock(Room& room, std::string className, DialLock::Plan plan, Action reward) {
+  defineClip<DialLock>(room, std::move(className), std::move(plan), std::move(reward));
+}
 
 }  // namespace tarrow

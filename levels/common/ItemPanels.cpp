@@ -12,7 +12,21 @@ void run(const Action& step) {
   if (step) step();
 }
 
+std::string numbered(std::string name, int number) {
+  const std::size_t place = name.find('#');
+  if (place != std::string::npos) name.replace(place, 1, std::to_string(number));
+  return name;
+}
+
 }  // namespace
+
+void ItemPanels::add(ItemPanel panel) {
+  if (panel.clip.empty()) panel.clip = numbered(style_.clip, panel.number);
+  if (panel.closeButton.empty()) panel.closeButton = numbered(style_.closeButton, panel.number);
+  if (!panel.open) panel.open = style_.open;
+  if (!panel.away) panel.away = style_.away;
+  panels_.push_back(std::move(panel));
+}
 
 void ItemPanels::open(int item) {
   const auto found = std::find_if(panels_.begin(), panels_.end(),
@@ -29,8 +43,9 @@ void ItemPanels::open(int item) {
   Clip& clip = room_.child(panel.clip);
   clip.reveal();
   clip.child(panel.closeButton).on(style_.closeOn, [this, &panel] { close(panel); });
+  if (panel.seen) *panel.seen = true;
   run(panel.opened);
-  clip.tween(panel.open, style_.slide, panel.arrived);
+  clip.tween(*panel.open, style_.slide, panel.arrived);
 }
 
 void ItemPanels::showBackdrop(bool shown) {
@@ -56,8 +71,24 @@ void ItemPanels::finishClosing() {
   showBackdrop(false);
   room_.bar().fillnull();
   if (style_.closingDeselects) room_.deselect();
-  room_.bar().icon(panel.item).setVisible(room_.bar().holds(panel.item));
+  putAway(panel);
   run(panel.closed);
+}
+
+void ItemPanels::putAway(const ItemPanel& panel) {
+  Clip& icon = room_.bar().icon(panel.item);
+  icon.setVisible(room_.bar().holds(panel.item));
+  int frame = icon.frame();
+  for (const ItemPanel::IconState& state : panel.icon) {
+    if (*state.reached) frame = state.frame;
+  }
+  icon.show(frame);
+  room_.hideTakenIn(icon);
+
+  const auto taken = [this](int item) { return room_.taken(item); };
+  if (!panel.contents.empty() && std::all_of(panel.contents.begin(), panel.contents.end(), taken)) {
+    room_.bar().remove(panel.item);
+  }
 }
 
 }  // namespace tarrow

@@ -17,7 +17,7 @@ void Room::mainView(std::string label, Action script) {
   onFrame(label, [this, startsLevel] {
     if (startsLevel) startGame();
     if (!plan_.backOnMainView) backButton().hide();
-    restoreScenery();
+    refreshScenery();
   });
   onFrame(std::move(label), std::move(script));
 }
@@ -26,9 +26,17 @@ void Room::closeUp(std::string label, std::string parent, Action script) {
   onFrame(label, [this, parent = std::move(parent)] {
     backArray.push_back(parent);
     backButton().reveal();
-    restoreScenery();
+    refreshScenery();
   });
   if (script) onFrame(std::move(label), std::move(script));
+}
+
+void Room::refreshScenery() {
+  restoreScenery();
+  forEachChild([this](Clip& clip) {
+    // An icon catches up only when its panel closes.
+    if (clip.name() != plan_.bar.clip) hideTakenIn(clip);
+  });
 }
 
 void Room::startGame() {
@@ -52,6 +60,11 @@ void Room::leadTo(Clip& spot, std::string scene) {
   spot.on(plan_.input, [this, scene = std::move(scene)] { goTo(scene); });
 }
 
+void Room::leadUntil(std::string_view spot, std::string scene, bool done) {
+  leadTo(child(spot), std::move(scene));
+  child(spot).setVisible(!done);
+}
+
 void Room::hotSpots(std::string_view prefix, const std::vector<std::string>& scenes) {
   int number = 0;
   for (const std::string& scene : scenes) leadTo(child(prefix, ++number), scene);
@@ -73,8 +86,9 @@ Action Room::offering(std::vector<int> items) {
   return [this, items = std::move(items)] { offerIn(*this, items); };
 }
 
-void Room::hideTakenIn(Clip& twin, const std::vector<int>& items) {
-  for (const int item : items) twin.child(plan_.pickUpPrefix, item).setVisible(!taken(item));
+void Room::hideTakenIn(Clip& clip) {
+  if (clip.name().starts_with(plan_.pickUpPrefix) && taken(clip.number())) clip.hide();
+  clip.forEachChild([this](Clip& part) { hideTakenIn(part); });
 }
 
 void Room::addfun(int item) {
@@ -104,6 +118,13 @@ void Room::acceptItem(Clip& spot, int item, Action effect, UsePolicy policy) {
     } else if (policy.miss == UsePolicy::Miss::Deselects && dummy != 0) {
       deselect();
     }
+  });
+}
+
+void Room::setsGoing(Clip& spot, int item, Clip& prop) {
+  acceptItem(spot, item, [&spot, &prop] {
+    spot.hide();
+    prop.show(2);
   });
 }
 
@@ -139,9 +160,9 @@ void Room::defineHolder(std::string className, int openFrame, std::vector<int> i
                [this, items = std::move(items)](Clip& holder) { offerIn(holder, items); });
 }
 
-void Room::defineTwin(std::string className, int openFrame, std::vector<int> items) {
-  defineScript(std::move(className), openFrame,
-               [this, items = std::move(items)](Clip& twin) { hideTakenIn(twin, items); });
+void Room::defineSpotHolder(std::string className, int frame, std::string spot) {
+  defineScript(std::move(className), frame,
+               [this, spot = std::move(spot)](Clip& holder) { acceptItemsOn(holder.child(spot)); });
 }
 
 void Room::restore(std::string_view path, bool done, int frame) {

@@ -8,6 +8,7 @@
 #include "levels/common/Bar.h"
 #include "levels/common/ItemPanels.h"
 #include "levels/common/LevelHost.h"
+#include "levels/common/LockStyle.h"
 #include "stage/Clip.h"
 
 namespace tarrow {
@@ -25,6 +26,7 @@ struct RoomPlan {
   std::string inputBlocker;     // may be empty
   BarPlan bar;
   PanelStyle panels;
+  LockStyle locks;
 };
 
 struct UsePolicy {
@@ -52,6 +54,8 @@ class Room : public Clip {
   void goTo(std::string_view scene) { show(scene); }
   // Makes `spot` lead to a scene.
   void leadTo(Clip& spot, std::string scene);
+  // Brings the scene's props and pick-ups up to date, as entering it does.
+  void refreshScenery();
   Clip& backButton() { return child(plan_.backButton); }
   void blockInput() { child(plan_.inputBlocker).reveal(); }
   void unblockInput() { child(plan_.inputBlocker).hide(); }
@@ -64,8 +68,8 @@ class Room : public Clip {
   void offer(Clip& clip, int item);
   // Offers these items by the children of `holder` that bear their pick-up names.
   void offerIn(Clip& holder, const std::vector<int>& items);
-  // Hides such children, which only picture the items, once those are taken.
-  void hideTakenIn(Clip& twin, const std::vector<int>& items);
+  // Hides whatever bears the pick-up name of a taken item, at any depth in `clip`.
+  void hideTakenIn(Clip& clip);
   // Takes the item into the bar.
   virtual void addfun(int item);
 
@@ -77,8 +81,18 @@ class Room : public Clip {
 
   // A use rule: a touch on `spot` while `item` is armed spends the item and runs `effect`.
   void acceptItem(Clip& spot, int item, Action effect, UsePolicy policy = {});
+  // A use rule that takes the spot away and sends `prop` to its frame 2.
+  void setsGoing(Clip& spot, int item, Clip& prop);
   // Gives a numbered spot its rule from the room's use table.
   void acceptItemsOn(Clip& spot);
+
+  // ---- Classes of clips that need no more than one script
+
+  void defineScript(std::string className, int frame, std::function<void(Clip&)> script);
+  // Containers that offer these items on their open frame.
+  void defineHolder(std::string className, int openFrame, std::vector<int> items);
+  // Clips that hold a spot of the use table on one frame.
+  void defineSpotHolder(std::string className, int frame, std::string spot);
 
   // ---- The end
 
@@ -100,21 +114,16 @@ class Room : public Clip {
   void closeUp(std::string label, std::string parent, Action script = nullptr);
   // Makes the children `prefix`1, `prefix`2, ... lead to these scenes.
   void hotSpots(std::string_view prefix, const std::vector<std::string>& scenes);
+  // Makes `spot` lead to a closer scene, such as a lock's, until the step there is done.
+  void leadUntil(std::string_view spot, std::string scene, bool done);
   void setUseTable(std::vector<UseRow> rows, UsePolicy policy);
 
   // The script of a scene that only offers these items.
   Action offering(std::vector<int> items);
 
-  // A class of clips that need no more than one script.
-  void defineScript(std::string className, int frame, std::function<void(Clip&)> script);
-  // A class of containers that offer these items on their open frame.
-  void defineHolder(std::string className, int openFrame, std::vector<int> items);
-  // A class of pictures of such a container, which only hide what has been taken.
-  void defineTwin(std::string className, int openFrame, std::vector<int> items);
-
   // Brings the pictures of props up to date, on entering any scene and before its own script.
   // Neighbouring views show the same props, so this uses the three calls below, which pass over
-  // a clip that the scene does not hold.
+  // a clip that the scene does not hold. The pick-ups of taken items are hidden after it.
   virtual void restoreScenery() {}
   void restore(std::string_view path, bool done, int frame);
   void hideOnce(std::string_view path, bool done);

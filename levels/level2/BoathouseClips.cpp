@@ -22,8 +22,8 @@ struct RoomView : Prop {
 struct LockedHolder : Prop {
   LockedHolder(level2& boathouse, const char* spot, const char* lockScene, Item content)
       : Prop(boathouse) {
-    onFrame(1, [this, spot, lockScene] { room().leadTo(child(spot), lockScene); });
-    onFrame(2, [this, content] { offer({content}); });
+    touchLeadsTo(1, spot, lockScene);
+    offers(2, {content});
   }
 };
 
@@ -31,7 +31,7 @@ struct LockedHolder : Prop {
 struct HidingPlace : Prop {
   HidingPlace(level2& boathouse, Item content) : Prop(boathouse) {
     stepThrough(2, 3, 300ms);
-    onFrame(3, [this, content] { offer({content}); });
+    offers(3, {content});
   }
 };
 
@@ -52,14 +52,9 @@ struct SurfBoard : Prop {
 // One touch folds the quilt away, and one more rolls the cover up from the locker.
 struct Bed : Prop {
   explicit Bed(level2& boathouse) : Prop(boathouse) {
-    onFrame(1, [this] { onClick("bed", [this] { uncover(progress().d19); }); });
-    onFrame(2, [this] { onClick("greenBed", [this] { uncover(progress().d9); }); });
-    onFrame(3, [this] { room().leadTo(child("bedPuzHit"), "zs15"); });
-  }
-
-  void uncover(bool& layerGone) {
-    layerGone = true;
-    show(frame() + 1);
+    touchLeadsOn(1, "bed", progress().d19);
+    touchLeadsOn(2, "greenBed", progress().d9);
+    touchLeadsTo(3, "bedPuzHit", "zs15");
   }
 };
 
@@ -67,7 +62,7 @@ struct Bed : Prop {
 struct Cot : Prop {
   explicit Cot(level2& boathouse) : Prop(boathouse) {
     onFrame(1, [this] { room().useSpot(child("cotDes2")); });
-    onFrame(2, [this] { offer({HexagonScrew}); });
+    offers(2, {HexagonScrew});
   }
 };
 
@@ -78,26 +73,22 @@ struct Radio : Prop {
     for (const int screw : {1, 2, 3}) {
       onFrame(2 * screw + 1, [this, screw] { room().useSpot(child("r", screw)); });
     }
-    onFrame(9, [this] { offer({Magnet}); });
+    offers(9, {Magnet});
   }
 };
 
 // First the padlocked door, then the gate behind it.
 struct Door : Prop {
   explicit Door(level2& boathouse) : Prop(boathouse) {
-    onFrame(1, [this] { room().leadTo(child("lockHit1"), "zs25"); });
-    onFrame(3, [this] {
-      offer({Crowbar});
-      room().leadTo(child("lock2"), "zs27");
-    });
+    touchLeadsTo(1, "lockHit1", "zs25");
+    offers(3, {Crowbar});
+    touchLeadsTo(3, "lock2", "zs27");
   }
 };
 
 // Either lock of the way out: once it is open, the player steps back to see the door.
 struct Lock : Prop {
-  explicit Lock(level2& boathouse) : Prop(boathouse) {
-    onFrame(2, [this] { after(300ms, [this] { goTo("zs24"); }); });
-  }
+  explicit Lock(level2& boathouse) : Prop(boathouse) { stepToScene(2, 300ms, "zs24"); }
 };
 
 struct FrozenBottle : Prop {
@@ -108,47 +99,40 @@ struct PatchedGuitar : Prop {
   explicit PatchedGuitar(level2& boathouse) : Prop(boathouse) {
     onFrame(2, [this] { room().useSpot(child("turnedGuitar")); });
     stepThrough(3, 6, 300ms);
-    onFrame(6, [this] { offer({SquareScrew}); });
+    offers(6, {SquareScrew});
   }
 };
 
 struct FireBucket : Prop {
   explicit FireBucket(level2& boathouse) : Prop(boathouse) {
     onFrame(2, [this] { room().useSpot(child("pouredBuck")); });
-    onFrame(4, [this] { offer({PadlockKey}); });
+    offers(4, {PadlockKey});
   }
 };
-
-template <class T, class... Settings>
-void define(level2& room, std::string name, Settings... settings) {
-  room.defineClass(std::move(name), Clip::Factory([&room, settings...] {
-                     return std::make_unique<T>(room, settings...);
-                   }));
-}
 
 }  // namespace
 
 void defineBoathouseClips(level2& room) {
   using Scenes = std::vector<std::string>;
-  define<RoomView>(room, "BunkEnd", "bg1_hit", 7,
-                   Scenes{"zs9", "zs13", "zs14", "zs18", "zs20", "zs22", "zs23"});
-  define<RoomView>(room, "WaterEnd", "bg2_hit", 2,
-                   Scenes{"zs10", "zs12", "zs17", "zs16", "zs19", "zs24", "zs26"});
-  define<LockedHolder>(room, "Table", "gasolineHit", "zs6", Fuel);
-  define<LockedHolder>(room, "Drawer", "knifePuzHit", "zs11", Knife);
-  define<LockedHolder>(room, "ToolBox", "joinPuzHit", "zs21", Screwdriver);
-  define<HidingPlace>(room, "SpiderShoe", Shoes);
-  define<HidingPlace>(room, "Brick", GateKey);
-  define<Generator>(room, "Generator");
-  define<SurfBoard>(room, "SurfBoard");
-  define<Bed>(room, "Bed");
-  define<Cot>(room, "Cot");
-  define<Radio>(room, "Radio");
-  define<Door>(room, "Door");
-  define<Lock>(room, "Lock");
-  define<FrozenBottle>(room, "Bottle");
-  define<PatchedGuitar>(room, "Guitar");
-  define<FireBucket>(room, "FireBucket");
+  defineClip<RoomView>(room, "BunkEnd", "bg1_hit", 7,
+                       Scenes{"zs9", "zs13", "zs14", "zs18", "zs20", "zs22", "zs23"});
+  defineClip<RoomView>(room, "WaterEnd", "bg2_hit", 2,
+                       Scenes{"zs10", "zs12", "zs17", "zs16", "zs19", "zs24", "zs26"});
+  defineClip<LockedHolder>(room, "Table", "gasolineHit", "zs6", Fuel);
+  defineClip<LockedHolder>(room, "Drawer", "knifePuzHit", "zs11", Knife);
+  defineClip<LockedHolder>(room, "ToolBox", "joinPuzHit", "zs21", Screwdriver);
+  defineClip<HidingPlace>(room, "SpiderShoe", Shoes);
+  defineClip<HidingPlace>(room, "Brick", GateKey);
+  room.defineClass<Generator>("Generator", room);
+  room.defineClass<SurfBoard>("SurfBoard", room);
+  room.defineClass<Bed>("Bed", room);
+  room.defineClass<Cot>("Cot", room);
+  room.defineClass<Radio>("Radio", room);
+  room.defineClass<Door>("Door", room);
+  room.defineClass<Lock>("Lock", room);
+  room.defineClass<FrozenBottle>("Bottle", room);
+  room.defineClass<PatchedGuitar>("Guitar", room);
+  room.defineClass<FireBucket>("FireBucket", room);
 }
 
 }  // namespace tarrow::boathouse

@@ -13,8 +13,8 @@ class Clock : public RoomClip<level2> {
  private:
   void wakeDigits();
   void hold(Clip& digit);
-  void numFunc(Clip& digit);
-  void openClockFunc();
+  void numFunc(Clip& digit);  // a touch on a digit
+  void openClockFunc();       // opens the clock, if the digits are right
 
   TileSwap swap_;
 };

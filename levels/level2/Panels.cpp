@@ -8,12 +8,7 @@ namespace tarrow::boathouse {
 
 void level2::addPanels() {
   for (const Item item : {Wheel, Shoes, Bottle, Guitar, Bucket}) {
-    panels().add({.item = item,
-                  .clip = "panelMc" + std::to_string(item),
-                  .closeButton = "closeMc" + std::to_string(item),
-                  .open = {.x = 529.45F, .y = 345.9F},
-                  .away = Pose{.x = -850.55F, .y = 353.9F},
-                  .closed = [this] { refreshPanelItems(); }});
+    panels().add({.number = item, .item = item, .closed = [this] { refreshPanelItems(); }});
   }
 }
 

@@ -19,23 +19,19 @@ void level2::restoreScenery() {
 }
 
 void level2::restoreProps(const std::string& view) {
-  const auto holder = [&](const std::string& prop, bool open, int frame, Item content) {
-    restore(view + prop, open, frame);
-    hideOnce(view + prop + ".thing" + std::to_string(content), taken(content));
-  };
-  holder("table", progress.d2, 2, Fuel);
-  holder("spiderShoe", progress.d8, 3, Shoes);
-  holder("cupBoard.draw1", progress.d5, 2, Knife);
+  restore(view + "table", progress.d2, 2);
+  restore(view + "spiderShoe", progress.d8, 3);
+  restore(view + "cupBoard.draw1", progress.d5, 2);
   restore(view + "bed", progress.d19, progress.d9 ? 3 : 2);
-  holder("bed.cotDeg", progress.d7, 2, HexagonScrew);
-  holder("cotDes1", progress.d7, 2, HexagonScrew);
-  holder("iceBox", progress.d10, 2, Bottle);
-  holder("kettle", progress.d11, 2, Kettle);
-  holder("clock", progress.d13, 2, TriangleScrew);
-  holder("toolBox", progress.d17, 2, Screwdriver);
-  holder("radio", progress.radioScrewsOut > 0, 2 * progress.radioScrewsOut + 1, Magnet);
-  holder("door", progress.dummyVar20, 3, Crowbar);
-  holder("brick", progress.d21, 3, GateKey);
+  restore(view + "bed.cotDeg", progress.d7, 2);
+  restore(view + "cotDes1", progress.d7, 2);
+  restore(view + "iceBox", progress.d10, 2);
+  restore(view + "kettle", progress.d11, 2);
+  restore(view + "clock", progress.d13, 2);
+  restore(view + "toolBox", progress.d17, 2);
+  restore(view + "radio", progress.radioScrewsOut > 0, 2 * progress.radioScrewsOut + 1);
+  restore(view + "door", progress.dummyVar20, 3);
+  restore(view + "brick", progress.d21, 3);
   restore(view + "generator", progress.d3, 4);
   restore(view + "surfBoard", progress.d6, 7);
   hideOnce(view + "clock.pane", progress.d12);

@@ -109,7 +109,7 @@ void level2::fitScrew() {
   for (const Item screw : {TriangleScrew, SquareScrew, HexagonScrew}) {
     if (!spend(screw)) continue;
     progress.fitted.insert(screw);
-    restoreScenery();
+    refreshScenery();
     after(300ms, [this] {
       if (!progress.toolboxHasItsScrews()) return;
       progress.d17 = true;

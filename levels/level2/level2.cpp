@@ -23,7 +23,12 @@ RoomPlan boathousePlan() {
                   .prevArrow = "prevInv",
                   .nextBlocker = "",
                   .prevBlocker = ""},
-          .panels = {.backdrop = "stopPanel", .closeOn = Touch::Click}};
+          .panels = {.clip = "panelMc#",
+                     .closeButton = "closeMc#",
+                     .open = {.x = 529.45F, .y = 345.9F},
+                     .away = Pose{.x = -850.55F, .y = 353.9F},
+                     .backdrop = "stopPanel",
+                     .closeOn = Touch::Click}};
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ void level2::lightsOnFunc() {
 
 // A delayed step's move. A player who has got there first must see its result too.
 void level2::arriveAt(std::string_view scene) {
-  if (scene == this->scene()) return restoreScenery();
+  if (scene == this->scene()) return refreshScenery();
   goTo(scene);
 }
 

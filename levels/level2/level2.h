@@ -79,7 +79,7 @@ class level2 : public Room {
   void useSpot(Clip& spot);
   // Makes `spot` a hot spot that puts the selected item down on the way.
   void zoomFrom(Clip& spot, std::string scene);
-  void lightsOnFunc();
+  void lightsOnFunc();  // the generator has started
   void addfun(int item) override;
 
   Progress progress;
@@ -90,7 +90,7 @@ class level2 : public Room {
   void enterBunkEnd();
   void enterWaterEnd();
   void enterDoor();
-  void gasolineDesignFunc();
+  void gasolineDesignFunc();  // a touch on the chart table's lock
   void addFireBucketsToInventory(Clip& bucket);
   void arriveAt(std::string_view scene);
 
@@ -106,7 +106,7 @@ class level2 : public Room {
   void showBuckets();
 
   // UseRules.cpp
-  void hitObjFunc();
+  void hitObjFunc();  // a touch on any use spot
   void useInScene();
   void useInPanel();
   bool spend(Item item);

@@ -11,13 +11,8 @@ constexpr Time kBeat = 300ms;
 
 }  // namespace
 
-void LitCells::define(Room& room, std::string className, Plan plan) {
-  room.defineClass(std::move(className), Factory([&room, plan = std::move(plan)] {
-                     return std::make_unique<LitCells>(room, plan);
-                   }));
-}
-
-LitCells::LitCells(Room& room, Plan plan) : RoomClip(room), plan_(std::move(plan)) {
+LitCells::LitCells(Room& room, Plan plan, Action reward)
+    : RoomClip(room), plan_(std::move(plan)), reward_(std::move(reward)) {
   onFrame(1, [this] {
     after(kBeat, [this] {
       for (Clip* cell : cells()) cell->onPress([this, cell] { touch(*cell); });
@@ -34,9 +29,9 @@ void LitCells::touch(Clip& cell) {
     });
     return;
   }
-  if (++cnt != plan_.needed || !plan_.gate) return;
+  if (++cnt != plan_.needed || !plan_.clue) return;
   for (Clip* each : cells()) each->unwire();
-  rewardAfter(kBeat, plan_.reward);
+  rewardAfter(kBeat, reward_);
   room().host().interAdFun();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "levels/common/RoomClip.h"
@@ -16,20 +15,17 @@ class LitCells : public RoomClip<Room> {
     int cells;
     int needed;
     std::function<bool(int cell, int counted)> isRight;
-    const bool& gate;
-    Action reward;
+    const bool& clue;  // it is not solved until this has been found
   };
 
-  // Makes `className` a puzzle of this plan in the room.
-  static void define(Room& room, std::string className, Plan plan);
-
-  LitCells(Room& room, Plan plan);
+  LitCells(Room& room, Plan plan, Action reward);
 
  private:
   void touch(Clip& cell);
   std::vector<Clip*> cells();
 
   Plan plan_;
+  Action reward_;
   int cnt = 0;  // right touches since the last wrong one
 };
 

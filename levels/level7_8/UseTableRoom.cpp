@@ -1,7 +1,5 @@
 #include "levels/level7_8/UseTableRoom.h"
 
-#include "levels/common/DialLock.h"
-
 namespace tarrow {
 
 UseTableRoom::UseTableRoom(LevelHost& host, int level, int items)
@@ -9,11 +7,14 @@ UseTableRoom::UseTableRoom(LevelHost& host, int level, int items)
                   .items = items,
                   .backButton = "backbtn",
                   .inputBlocker = "stop_mc",
-                  .panels = {.backdrop = "panel_stop",
+                  .panels = {.open = {.x = 529.45F, .y = 353.9F},
+                             .away = Pose{.x = -850.55F, .y = 353.9F},
+                             .backdrop = "panel_stop",
                              .closeOn = Touch::Click,
                              .slide = 1s,
                              .openingDeselects = true,
-                             .closingDeselects = true}}) {}
+                             .closingDeselects = true},
+                  .locks = {.deafFor = 300ms, .rewardDelay = 300ms}}) {}
 
 void UseTableRoom::escape() {
   backButton().hide();
@@ -44,54 +45,21 @@ void UseTableRoom::setRows(const std::vector<Row>& rows) {
   setUseTable(std::move(table), {.miss = UsePolicy::Miss::Deselects});
 }
 
-void UseTableRoom::addPanel(int number, int item, Action closed, Pose open, Pose away) {
-  panels().add({.item = item,
-                .clip = "panel" + std::to_string(number) + "_mc",
-                .closeButton = "close" + std::to_string(number),
-                .open = open,
-                .away = away,
-                .closed = std::move(closed)});
-}
-
-void UseTableRoom::addCluePanel(int number, int item, std::string className, std::string spot,
-                                bool& seen, Pose open, Pose away) {
+void UseTableRoom::addCluePanel(ItemPanel panel, std::string className, std::string spot,
+                                bool& seen) {
   defineScript(std::move(className), 1, [spot = std::move(spot), &seen](Clip& clue) {
     clue.onPress(spot, [&clue, &seen] {
       seen = true;
       clue.show(2);
     });
   });
-  const Action showOnIcon = [this, item, &seen] { bar().icon(item).show(seen ? 2 : 1); };
-  addPanel(number, item, showOnIcon, open, away);
+  panel.icon = {{&seen, 2}};
+  panels().add(std::move(panel));
 }
 
 void UseTableRoom::useSpot(std::string_view spot, bool used) {
   acceptItemsOn(child(spot));
   hideOnce(spot, used);
-}
-
-void UseTableRoom::subScene(std::string_view spot, std::string scene, bool done) {
-  leadTo(child(spot), std::move(scene));
-  child(spot).setVisible(!done);
-}
-
-void UseTableRoom::defineDialLock(std::string className, std::vector<int> combination,
-                                  const bool& gate, Action reward) {
-  DialLock::define(*this, std::move(className),
-                   {.dialPrefix = "z",
-                    .combination = std::move(combination),
-                    .deafFor = 300ms,
-                    .gate = [&gate] { return gate; },
-                    .rewardDelay = 300ms,
-                    .reward = std::move(reward)});
-}
-
-void UseTableRoom::hideTakenPickUps() {
-  for (int item = 1; item <= plan().items; ++item) {
-    const std::string pickUp = plan().pickUpPrefix + std::to_string(item);
-    hideOnce(pickUp, taken(item));
-    forEachChild([&](const Clip& prop) { hideOnce(prop.name() + '.' + pickUp, taken(item)); });
-  }
 }
 
 }  // namespace tarrow

@@ -27,6 +27,7 @@ struct TinPanel : RoomClip<level9> {
     onFrame(1, [this] { onPress("fireHit", [this] { fireopenFun(); }); });
   }
 
+  // Lifts the lid.
   void fireopenFun() {
     child("fireHit").hide();
     child("firebox").playFrom(2);
@@ -34,29 +35,23 @@ struct TinPanel : RoomClip<level9> {
 };
 
 ItemPanel panelFor(level9& room, const Recipe& recipe) {
-  return {.item = recipe.source,
-          .clip = recipe.panel,
-          .closeButton = "close_btn",
-          .open = {.x = recipe.open.x, .y = recipe.open.y, .scale = 0.8F},
-          .away = Pose{.x = 270, .y = 1000, .scale = 0.3F},
-          .opened =
-              [&room] {
-                room.blockInput();
-                room.backButton().hide();
-              },
-          // Work that is finished while the panel slides out has given nothing yet, so the source
-          // stays for one more opening.
-          .closed =
-              [&room, &recipe] {
-                if (room.taken(recipe.made)) room.bar().remove(recipe.source);
-              },
-          .arrived = [&room] { room.unblockInput(); },
-          .leaving =
-              [&room, &recipe] {
-                const Clip& work = room.child(recipe.panel).child(recipe.work);
-                if (work.frame() == kComplete) room.addfun(recipe.made);
-              },
-          .gone = [&room] { room.releaseBackButton(); }};
+  // Work that is finished while the panel slides out has given nothing yet, so the source stays
+  // for one more opening.
+  ItemPanel panel{.item = recipe.source,
+                  .contents = {recipe.made},
+                  .clip = recipe.panel,
+                  .open = Pose{.x = recipe.open.x, .y = recipe.open.y, .scale = 0.8F}};
+  panel.opened = [&room] {
+    room.blockInput();
+    room.backButton().hide();
+  };
+  panel.arrived = [&room] { room.unblockInput(); };
+  panel.leaving = [&room, &recipe] {
+    const Clip& work = room.child(recipe.panel).child(recipe.work);
+    if (work.frame() == kComplete) room.addfun(recipe.made);
+  };
+  panel.gone = [&room] { room.releaseBackButton(); };
+  return panel;
 }
 
 }  // namespace

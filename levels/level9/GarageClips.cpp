@@ -20,9 +20,7 @@ struct GuardClip : RoomClip<level9> {
 
 // The tyre topples, away from the magnet behind it.
 struct Tyre : GuardClip {
-  explicit Tyre(level9& garage) : GuardClip(garage, 5) {
-    onFrame(5, [this] { progress().tyreVar1 = true; });
-  }
+  explicit Tyre(level9& garage) : GuardClip(garage, 5) { records(5, progress().tyreVar1); }
 };
 
 // The magnet sinks onto the axe head.
@@ -79,12 +77,6 @@ struct Flicker : Clip {
   TimerId turning = TimerId::None;
 };
 
-// The class of a clip that has nothing to do but hold a use spot on one frame.
-void defineSpotHolder(level9& room, std::string className, int frame, const char* spot) {
-  room.defineScript(std::move(className), frame,
-                    [&room, spot](Clip& holder) { room.acceptItemsOn(holder.child(spot)); });
-}
-
 }  // namespace
 
 void defineGarageClips(level9& room) {
@@ -103,10 +95,10 @@ void defineGarageClips(level9& room) {
     button.onClick("walk_btn", [&room] { room.host().openWalkthrough(room.plan().level); });
   });
 
-  defineSpotHolder(room, "RodPanel", 1, "hitobj1");
-  defineSpotHolder(room, "RodWork", 2, "hitobj2");
-  defineSpotHolder(room, "BroomPanel", 1, "hitobj4");
-  defineSpotHolder(room, "BroomWork", 2, "hitobj5");
+  room.defineSpotHolder("RodPanel", 1, "hitobj1");
+  room.defineSpotHolder("RodWork", 2, "hitobj2");
+  room.defineSpotHolder("BroomPanel", 1, "hitobj4");
+  room.defineSpotHolder("BroomWork", 2, "hitobj5");
 }
 
 }  // namespace tarrow::garage

@@ -11,7 +11,11 @@ RoomPlan garagePlan() {
           .items = 13,
           .inputBlocker = "stopAction_mc",
           .bar = {.clip = "panel_mc", .slotPrefix = "ref"},
-          .panels = {.slide = 500ms, .closingDeselects = true, .openWhileLeaving = true}};
+          .panels = {.closeButton = "close_btn",
+                     .away = Pose{.x = 270, .y = 1000, .scale = 0.3F},
+                     .slide = 500ms,
+                     .closingDeselects = true,
+                     .openWhileLeaving = true}};
 }
 
 }  // namespace
@@ -215,7 +219,7 @@ void level9::doorFun() {
 
 // The end of the game. Unlike the other rooms, this one does not store its result.
 void level9::enterMorning() {
-  restoreScenery();
+  refreshScenery();
   backButton().hide();
   blockInput();
   host().hideOptions();

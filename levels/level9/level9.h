@@ -42,12 +42,10 @@ class level9 : public Room {
   // Shows the back button again, unless the scene has none or an open panel keeps it away.
   void releaseBackButton();
 
-  using Room::defineScript;
-
   Progress progress;
 
  private:
-  std::vector<UseRow> leaveObject();
+  std::vector<UseRow> leaveObject();  // the use table
 
   void restoreScenery() override;
   // The frame of a picture of the line: 2 while the axe head hangs on it.
@@ -56,14 +54,14 @@ class level9 : public Room {
   void enterPainting();
   void showWindow();
   void armHeadTap();
-  void headtouchFun();
+  void headtouchFun();  // a tap on the fishing line
   void enterTyre();
   void enterCrate();
   void enterKeyBox();
-  void hittakekeys();
-  void gotonextkey();
+  void hittakekeys();  // the key box has cooled
+  void gotonextkey();  // a cool key box leads to its key
   void enterDoor();
-  void doorFun();
+  void doorFun();  // the unlocked door leads out
   void enterMorning();
 };
 

@@ -1,33 +1,9 @@
 #include "levels/level1_6/level1/StudyClips.h"
 
-#include "levels/common/RoomClip.h"
+#include "levels/common/ChainedProp.h"
 
 namespace tarrow::study {
 namespace {
-
-// With its handle on, the wardrobe swings open on the door's handle.
-struct Wardrobe : RoomClip<level1> {
-  explicit Wardrobe(level1& study) : RoomClip(study) {
-    stepThrough(2, 4, 300ms);
-    onFrame(4, [this] {
-      progress().ph9 = true;
-      room().backButton().reveal();
-      offer({DoorHandle});
-    });
-  }
-};
-
-// The duster drives the spider off the key in its web.
-struct Spider : RoomClip<level1> {
-  explicit Spider(level1& study) : RoomClip(study) {
-    stepThrough(2, 5, 300ms);
-    onFrame(5, [this] {
-      progress().ph5 = true;
-      room().backButton().reveal();
-      offer({DoorKey});
-    });
-  }
-};
 
 // The hammer smashes the photo's frame, and is kept for the stool.
 struct Photo : RoomClip<level1> {
@@ -36,11 +12,7 @@ struct Photo : RoomClip<level1> {
       acceptItem("photo_mc", Hammer, [this] { smash(); },
                  {.miss = UsePolicy::Miss::ClearsGlow, .keepsItem = true});
     });
-    stepThrough(2, 4, 300ms);
-    onFrame(4, [this] {
-      progress().ph6 = true;
-      room().backButton().reveal();
-    });
+    playsOut(2, 4, 300ms, progress().ph6);
   }
 
   void smash() {
@@ -54,12 +26,8 @@ struct Photo : RoomClip<level1> {
 struct BrokenStool : RoomClip<level1> {
   explicit BrokenStool(level1& study) : RoomClip(study) {
     onFrame(2, [this] { acceptItem("ham", Hammer, [this] { nail(); }); });
-    stepThrough(3, 5, 300ms);
-    onFrame(5, [this] {
-      progress().ph7 = true;
-      room().backButton().reveal();
-      offer({Stool});
-    });
+    playsOut(3, 5, 300ms, progress().ph7);
+    offers(5, {Stool});
   }
 
   void nail() {
@@ -111,20 +79,23 @@ struct NotepadSheet : RoomClip<level1> {
 // The small key opens the yellow box.
 struct LockedBox : RoomClip<level1> {
   explicit LockedBox(level1& study) : RoomClip(study) {
-    onFrame(1, [this] { acceptItem("yellowbox", SmallKey, [this] { show(2); }); });
+    itemLeadsOn(1, "yellowbox", SmallKey);
     stepThrough(2, 3, 200ms);
-    onFrame(3, [this] {
-      progress().ph4 = true;
-      offer({Hammer, WardrobeHandle});
-    });
+    yields(3, progress().ph4, {Hammer, WardrobeHandle});
   }
 };
 
 }  // namespace
 
 void defineStudyClips(level1& room) {
-  room.defineClass<Wardrobe>("Wardrobe", room);
-  room.defineClass<Spider>("Spider", room);
+  Progress& progress = room.progress;
+  // With its handle on, the wardrobe swings open on the door's handle.
+  defineClip<ChainedProp>(
+      room, "Wardrobe",
+      Chain{.last = 4, .step = 300ms, .done = progress.ph9, .offers = {DoorHandle}});
+  // The duster drives the spider off the key in its web.
+  defineClip<ChainedProp>(
+      room, "Spider", Chain{.last = 5, .step = 300ms, .done = progress.ph5, .offers = {DoorKey}});
   room.defineClass<Photo>("Photo", room);
   room.defineClass<BrokenStool>("Stool", room);
   room.defineClass<Hitch>("Hitch", room);

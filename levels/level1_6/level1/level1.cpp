@@ -15,7 +15,8 @@ RoomPlan studyPlan() {
           .items = 12,
           .backOnMainView = true,
           .bar = {.slots = 20, .nextBlocker = "", .prevBlocker = ""},
-          .panels = {.backdrop = "panel_mc"}};
+          .panels = {.open = {.x = 529.45F, .y = 353.9F}, .backdrop = "panel_mc"},
+          .locks = {.deafFor = 300ms}};
 }
 
 }  // namespace
@@ -24,9 +25,7 @@ level1::level1(LevelHost& host) : Room(host, studyPlan()) {
   defineStudyClips(*this);
   defineClass<OptionsArt>("OptionsArt", *this);
   defineHolder("CupboardDoor", 2, {YellowBox});
-  defineTwin("CupboardTwin", 2, {YellowBox});
   defineHolder("Envelope", 2, {SmallKey});
-  defineTwin("m1obj6", 2, {Hammer, WardrobeHandle});
   addPanels();
   addCupboardLock();
 
@@ -46,59 +45,30 @@ level1::level1(LevelHost& host) : Room(host, studyPlan()) {
 }
 
 void level1::addPanels() {
-  const Pose middle{.x = 529.45F, .y = 353.9F};
-  panels().add({.item = Envelope,
-                .clip = "panel1_mc",
-                .closeButton = "close1",
-                .open = {.x = 636.95F, .y = 341.7F},
-                .closed = [this] {
-                  if (progress.ph1) bar().icon(Envelope).show(2);
-                  if (taken(SmallKey)) bar().remove(Envelope);
-                }});
-  panels().add({.item = Notepad,
-                .clip = "panel2_mc",
-                .closeButton = "close2",
-                .open = middle,
-                .closed = [this] {
-                  if (progress.ph2) bar().icon(Notepad).show(4);
-                }});
-  panels().add({.item = YellowBox,
-                .clip = "panel3_mc",
-                .closeButton = "close3",
-                .open = middle,
-                .closed = [this] {
-                  Clip& icon = bar().icon(YellowBox);
-                  // By way of frame 1, so that an icon that is open already shows what is left.
-                  icon.show(1);
-                  if (progress.ph4) icon.show(2);
-                  if (taken(Hammer) && taken(WardrobeHandle)) bar().remove(YellowBox);
-                }});
+  panels().add({.number = 1,
+                .item = Envelope,
+                .icon = {{&progress.ph1, 2}},
+                .contents = {SmallKey},
+                .open = Pose{.x = 636.95F, .y = 341.7F}});
+  panels().add({.number = 2, .item = Notepad, .icon = {{&progress.ph2, 4}}});
+  panels().add({.number = 3,
+                .item = YellowBox,
+                .icon = {{&progress.ph4, 2}},
+                .contents = {Hammer, WardrobeHandle}});
 }
 
 void level1::addCupboardLock() {
-  DialLock::define(*this, "puze1",
-                   {.dialPrefix = "s",
-                    .combination = {4, 4},
-                    .deafFor = 300ms,
-                    .gate = [this] { return progress.ph2; },
-                    .reward =
-                        [this] {
-                          progress.ph3 = true;
-                          bar().remove(Notepad);
-                          goTo("s2");
-                        }});
+  defineDialLock(*this, "puze1", {"s", {4, 4}, {&progress.ph2}}, [this] {
+    progress.ph3 = true;
+    bar().remove(Notepad);
+    goTo("s2");
+  });
 }
 
 void level1::restoreScenery() {
-  for (const Item item : {Pencil, Duster, Envelope, Notepad, Stool, DoorKey}) {
-    hideOnce("object" + std::to_string(item), taken(item));
-  }
   restore("cupboard", progress.ph3, 2);
-  hideOnce("cupboard.object6", taken(YellowBox));
   restore("cup_bg", progress.ph9, 2);
-  hideOnce("cup_bg.object9", taken(DoorHandle));
   restore("photo_mc", progress.ph6, 4);
-  hideOnce("photo_mc.object8", taken(Slat));
   restore("object10", progress.ph8, progress.ph7 ? 5 : 2);
   showOnce("hitch", taken(Stool));
   restore("hitch", progress.ph10, 2);
@@ -137,11 +107,8 @@ void level1::enterWardrobe() {
 }
 
 void level1::enterCupboard() {
-  leadTo(child("hits2"), "s3");
-  if (progress.ph3) {
-    child("door1").show(2);
-    child("hits2").hide();
-  }
+  leadUntil("hits2", "s3", progress.ph3);
+  restore("door1", progress.ph3, 2);
 }
 
 void level1::enterSpiderCorner() {

@@ -54,7 +54,7 @@ class level1 : public Room {
   void enterViewFromStool();
   void enterBrokenStool();
   void enterDoor();
-  void opendrfunx();
+  void opendrfunx();  // lets the door be opened, if it is complete
 
   void iconTouched(int item) override;
   void goBack() override;

@@ -15,7 +15,7 @@ struct Prop : RoomClip<level6> {
   // If the view has changed meanwhile, the prop's picture in the new one catches up.
   void finish(bool& done) {
     done = true;
-    if (!onStage()) room().restoreScenery();
+    if (!onStage()) room().refreshScenery();
   }
 
   // The last step of a chain during which the back button is hidden.
@@ -92,7 +92,6 @@ struct Telephone : Prop {
     stepThrough(2, 5, 200ms);
     onFrame(5, [this] {
       finish(progress().ph18);
-      hideTaken({Bell});
       onPress("jik_mc", [this] { goTo("s6"); });
     });
   }
@@ -113,10 +112,7 @@ struct Fan : Prop {
 // The fan on the main view, with the place on the bed where the butterfly lands.
 struct FanView : RoomClip<level6> {
   explicit FanView(level6& bedroom) : RoomClip(bedroom) {
-    onFrame(4, [this] {
-      hideTaken({Butterfly});
-      onPress("gnd_mc", [this] { goTo("s21"); });
-    });
+    onFrame(4, [this] { onPress("gnd_mc", [this] { goTo("s21"); }); });
   }
 };
 

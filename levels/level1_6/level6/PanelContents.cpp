@@ -19,54 +19,38 @@ struct Tippable : RoomClip<level6> {
 // A touch opens the bag, and a tilt spills the luggage label.
 struct CarpetBag : Tippable {
   explicit CarpetBag(level6& bedroom) : Tippable(bedroom) {
-    onFrame(1, [this] { onPress("hit1", [this] { show(2); }); });
+    touchLeadsOn(1, "hit1");
     stepThrough(2, 3, 200ms);
-    onFrame(3, [this] {
-      progress().ph19 = true;
-      after(200ms, [this] { awaitTilt(); });
-    });
+    records(3, progress().ph19);
+    onFrame(3, [this] { after(200ms, [this] { awaitTilt(); }); });
     stepThrough(4, 7, 300ms);
-    onFrame(7, [this] {
-      progress().ph22 = true;
-      offer({Label});
-    });
+    yields(7, progress().ph22, {Label});
   }
 };
 
 // One touch unfolds the jeans, another unbuttons their pocket, and a tilt spills the door's key.
 struct FoldedJeans : Tippable {
   explicit FoldedJeans(level6& bedroom) : Tippable(bedroom) {
-    onFrame(1, [this] { onPress("hit1", [this] { show(2); }); });
-    onFrame(2, [this] {
-      progress().ph27 = true;
-      onPress("pan_mc", [this] { show(3); });
-    });
-    onFrame(3, [this] {
-      progress().ph28 = true;
-      awaitTilt();
-    });
+    touchLeadsOn(1, "hit1");
+    records(2, progress().ph27);
+    touchLeadsOn(2, "pan_mc");
+    records(3, progress().ph28);
+    onFrame(3, [this] { awaitTilt(); });
     stepThrough(4, 7, 200ms);
-    onFrame(7, [this] { offer({DoorKey}); });
+    offers(7, {DoorKey});
   }
 };
 
 // The blade is laid by its handle, the break is glued, and a touch presses the two together.
 struct BrokenKnife : RoomClip<level6> {
   explicit BrokenKnife(level6& bedroom) : RoomClip(bedroom) {
-    onFrame(1, [this] { acceptItem("hit_pc", Blade, [this] { show(2); }); });
-    onFrame(2, [this] {
-      progress().ph23 = true;
-      acceptItem("gum_mc", Glue, [this] { show(3); });
-    });
+    itemLeadsOn(1, "hit_pc", Blade);
+    records(2, progress().ph23);
+    itemLeadsOn(2, "gum_mc", Glue);
     stepThrough(3, 6, 300ms);
-    onFrame(6, [this] {
-      progress().ph24 = true;
-      onPress("join_mc", [this] { show(7); });
-    });
-    onFrame(7, [this] {
-      progress().ph25 = true;
-      offer({Knife});
-    });
+    records(6, progress().ph24);
+    touchLeadsOn(6, "join_mc");
+    yields(7, progress().ph25, {Knife});
   }
 };
 

@@ -6,6 +6,7 @@
 namespace tarrow::bedroom {
 
 void onceRubbed(Clip& surface, int moves, Action rubbed) {
+  // `cin` counts the moves of all strokes together.
   const Action moved = [cin = std::make_shared<int>(0), moves, rubbed = std::move(rubbed)] {
     if (++*cin == moves) rubbed();
   };

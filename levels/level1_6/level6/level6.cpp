@@ -27,7 +27,8 @@ RoomPlan bedroomPlan() {
           .backOn = Touch::Click,
           .backDelay = 100ms,
           .bar = {.slots = 15, .pages = 3},
-          .panels = {.backdrop = "panel_mc"}};
+          .panels = {.open = {.x = 538.05F, .y = 350.45F}, .backdrop = "panel_mc"},
+          .locks = {.deafFor = 300ms}};
 }
 
 }  // namespace
@@ -40,16 +41,13 @@ level6::level6(LevelHost& host) : Room(host, bedroomPlan()) {
   defineHolder("TableDrawer", 2, {Glue});
   defineHolder("Cupboard", 2, {Jeans});
   defineHolder("TileHolder", 2, {Moon});
-  defineTwin("CupboardTwin", 2, {Jeans});
-  defineTwin("SofaTwin", 4, {Cloud});
-  defineTwin("TelephoneTwin", 5, {Bell});
   addPanels();
   addPuzzles();
 
   mainView("pg1", [this] { enterMainView(); });
   closeUp("s1", "pg1", [this] { enterBoot(); });
   closeUp("s2", "pg1", [this] { enterTrunk(); });
-  closeUp("s3", "pg1", [this] { enterBureau(); });
+  closeUp("s3", "pg1", [this] { leadUntil("hits1", "s4", progress.ph4); });
   closeUp("s4", "s3");  // the bureau's dials
   closeUp("s5", "pg1", [this] { enterTelephone(); });
   closeUp("s6", "pg1", offering({Bell}));
@@ -69,68 +67,43 @@ level6::level6(LevelHost& host) : Room(host, bedroomPlan()) {
 }
 
 void level6::addPanels() {
-  const auto add = [this](int number, Item item, Action closed, Action opened = nullptr) {
-    panels().add({.item = item,
-                  .clip = "panel" + std::to_string(number) + "_mc",
-                  .closeButton = "close" + std::to_string(number),
-                  .open = {.x = 538.05F, .y = 350.45F},
-                  .opened = std::move(opened),
-                  .closed = std::move(closed)});
-  };
-  add(1, Bag, [this] {
-    if (progress.ph19) bar().icon(Bag).show(progress.ph22 ? 7 : 3);
-    if (taken(Label)) bar().remove(Bag);
-  });
-  add(2, Label, nullptr, [this] { progress.h3 = true; });
-  add(3, KnifeCase, [this] {
-    if (progress.ph23) bar().icon(KnifeCase).show(progress.ph25 ? 7 : progress.ph24 ? 6 : 2);
-    if (taken(Knife)) bar().remove(KnifeCase);
-  });
-  add(4, Jeans, [this] {
-    if (progress.ph27) bar().icon(Jeans).show(progress.ph28 ? 3 : 2);
-    if (taken(DoorKey)) bar().remove(Jeans);
-  });
-  add(5, TileCase, [this] {
-    if (progress.ph30) bar().icon(TileCase).show(3);
-    if (taken(Moon)) bar().remove(TileCase);
-  });
+  panels().add({.number = 1,
+                .item = Bag,
+                .icon = {{&progress.ph19, 3}, {&progress.ph22, 7}},
+                .contents = {Label}});
+  panels().add({.number = 2, .item = Label, .seen = &progress.h3});
+  panels().add({.number = 3,
+                .item = KnifeCase,
+                .icon = {{&progress.ph23, 2}, {&progress.ph24, 6}, {&progress.ph25, 7}},
+                .contents = {Knife}});
+  panels().add({.number = 4,
+                .item = Jeans,
+                .icon = {{&progress.ph27, 2}, {&progress.ph28, 3}},
+                .contents = {DoorKey}});
+  panels().add({.number = 5, .item = TileCase, .icon = {{&progress.ph30, 3}}, .contents = {Moon}});
 }
 
 void level6::addPuzzles() {
-  const auto add = [this](std::string className, std::vector<int> faces, std::function<bool()> gate,
-                          Action reward) {
-    DialLock::define(*this, std::move(className),
-                     {.dialPrefix = "s",
-                      .combination = std::move(faces),
-                      .deafFor = 300ms,
-                      .gate = std::move(gate),
-                      .reward = std::move(reward)});
-  };
   // The bureau: 3 4 6 0, from the luggage label.
-  add(
-      "lev4_puz1", {4, 5, 7, 11}, [this] { return progress.h3; },
-      [this] {
-        progress.ph4 = true;
-        bar().remove(Label);
-        goTo("s3");
-      });
+  defineDialLock(*this, "lev4_puz1", {"s", {4, 5, 7, 11}, {&progress.h3}}, [this] {
+    progress.ph4 = true;
+    bar().remove(Label);
+    goTo("s3");
+  });
   // The cupboard: 8 0 4, from the sails in the sea picture.
-  add(
-      "lev4_puz2", {9, 11, 5}, [this] { return progress.ph15; },
-      [this] {
-        progress.ph5 = true;
-        goTo("s16");
-      });
+  defineDialLock(*this, "lev4_puz2", {"s", {9, 11, 5}, {&progress.ph15}}, [this] {
+    progress.ph5 = true;
+    goTo("s16");
+  });
   // The tile board, whose tiles are dials of two faces.
-  add("lev4_puz3", {1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1, 1},
-      nullptr, [this] {
-        progress.ph30 = true;
-        child("panel5_mc.holder").show(2);
-      });
+  const std::vector tiles{1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1, 1};
+  defineDialLock(*this, "lev4_puz3", {"s", tiles}, [this] {
+    progress.ph30 = true;
+    child("panel5_mc.holder").show(2);
+  });
 }
 
 void level6::restoreScenery() {
-  for (const Item item : {KnifeCase, Blade}) hideOnce("object" + std::to_string(item), taken(item));
   restore("sho_mc", progress.ph1, 4);
   restore("obj4", progress.ph1, 4);  // the boots on the main view
   restore("box_mc", progress.ph2, 4);
@@ -172,11 +145,6 @@ void level6::enterTrunk() {
   });
 }
 
-void level6::enterBureau() {
-  leadTo(child("hits1"), "s4");
-  hideOnce("hits1", progress.ph4);
-}
-
 // The telephone listens only while it shows, so a tilt elsewhere leaves it waiting.
 void level6::enterTelephone() {
   if (progress.ph6) return;
@@ -209,8 +177,7 @@ void level6::enterWritingTable() {
 
 void level6::enterCupboard() {
   offerIn(*this, {Blade});
-  leadTo(child("hits2"), "s17");
-  hideOnce("hits2", progress.ph5);
+  leadUntil("hits2", "s17", progress.ph5);
 }
 
 void level6::enterDoorLock() {

@@ -61,19 +61,16 @@ class level6 : public Room {
  public:
   explicit level6(LevelHost& host);
 
-  // Public for a prop that finishes its steps after the player has looked away.
-  void restoreScenery() override;
-
   Progress progress;
 
  private:
   void addPanels();
   void addPuzzles();
 
+  void restoreScenery() override;
   void enterMainView();
   void enterBoot();
   void enterTrunk();
-  void enterBureau();
   void enterTelephone();
   void enterClock();
   void enterWritingTable();

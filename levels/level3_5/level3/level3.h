@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/common/Room.h"
+#include "levels/level3_5/PropRoom.h"
 
 namespace tarrow::gamesroom {
 
@@ -57,12 +57,12 @@ struct Progress {
   bool a31 = false;  // the ironed shirt has been looked at
   bool b7 = false;   // the bricks are tipped into their tray
 
-  bool paintBoxUncovered = false;
-  std::array<bool, 9> d{};  // the brick board's places, from the first: filled
+  bool paintBoxUncovered = false;  // the paint box shows its dials
+  std::array<bool, 9> d{};         // the brick board's places, from the first: filled
 };
 
 // The games room.
-class level3 : public Room {
+class level3 : public PropRoom {
  public:
   explicit level3(LevelHost& host);
 
@@ -75,12 +75,6 @@ class level3 : public Room {
   void restoreScenery() override;
   void restoreDrawers();
 
-  // A use rule that spends `item` on `spot`, once, and sets `prop` going.
-  void works(std::string_view spot, Item item, std::string prop);
-  // The same for a prop whose animation must be seen out: it gives the back button back.
-  void worksInView(std::string_view spot, Item item, std::string prop);
-  // A drawer's lock, which leads to a scene of its own until it is solved.
-  void leadToLock(std::string_view spot, std::string lockScene, bool solved);
   void enterDoor();
 
   void iconTouched(int item) override;

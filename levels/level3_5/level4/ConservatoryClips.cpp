@@ -5,46 +5,34 @@
 namespace tarrow::conservatory {
 namespace {
 
-// A piece of furniture whose locks each have a scene, and which opens on one item.
-struct LockedContainer : RoomClip<level4> {
-  struct Lock {
-    const char* spot;
-    const char* scene;
-  };
-
-  LockedContainer(level4& level, std::vector<Lock> locks, bool& open, Item content)
-      : RoomClip(level) {
-    onFrame(1, [this, locks = std::move(locks)] {
-      for (const Lock& lock : locks) room().leadTo(child(lock.spot), lock.scene);
-    });
-    onFrame(2, [this, &open, content] {
-      open = true;
-      offer({content});
-    });
+// Each lock of these three has a scene of its own.
+struct BlueBox : RoomClip<level4> {
+  explicit BlueBox(level4& level) : RoomClip(level) {
+    touchLeadsTo(1, "numhit", "puz2pg");
+    touchLeadsTo(1, "puzhit", "puz1pg");
+    yields(2, progress().open12, {Case});
   }
 };
 
-struct BlueBox : LockedContainer {
-  explicit BlueBox(level4& level)
-      : LockedContainer(level, {{"numhit", "puz2pg"}, {"puzhit", "puz1pg"}}, level.progress.open12,
-                        Case) {}
+struct Drawer : RoomClip<level4> {
+  explicit Drawer(level4& level) : RoomClip(level) {
+    touchLeadsTo(1, "num2hit", "puz3pg");
+    yields(2, progress().open2, {Tin});
+  }
 };
 
-struct Drawer : LockedContainer {
-  explicit Drawer(level4& level)
-      : LockedContainer(level, {{"num2hit", "puz3pg"}}, level.progress.open2, Tin) {}
-};
-
-struct CabinetDoor : LockedContainer {
-  explicit CabinetDoor(level4& level)
-      : LockedContainer(level, {{"circlehit", "puzzle4pg"}}, level.progress.open13, Caddy) {}
+struct CabinetDoor : RoomClip<level4> {
+  explicit CabinetDoor(level4& level) : RoomClip(level) {
+    touchLeadsTo(1, "circlehit", "puzzle4pg");
+    yields(2, progress().open13, {Caddy});
+  }
 };
 
 // The peacock's tiles cannot be moved until the lost one is back among them.
 struct PictureMount : RoomClip<level4> {
   explicit PictureMount(level4& level) : RoomClip(level) {
-    onFrame(1, [this] { acceptItem("hits14", PeacockTile, [this] { show(2); }); });
-    onFrame(2, [this] { progress().open10 = true; });
+    itemLeadsOn(1, "hits14", PeacockTile);
+    records(2, progress().open10);
   }
 };
 

@@ -3,15 +3,10 @@
 namespace tarrow::conservatory {
 
 puz5::puz5(level4& level) : RoomClip(level) {
-  onFrame(1, [this] {
-    onPress("flower.hit_mc", [this] { carry(); });
-    onPress("flrhit", [this] { show(2); });
-  });
-  onFrame(2, [this] {
-    progress().open4 = true;
-    room().leadTo(child("flr1hit"), "flrpg");
-    hideTaken({Magnifier});
-  });
+  onFrame(1, [this] { onPress("flower.hit_mc", [this] { carry(); }); });
+  touchLeadsOn(1, "flrhit");
+  records(2, progress().open4);
+  touchLeadsTo(2, "flr1hit", "flrpg");
 }
 
 // Lifting the finger does not put the pot down: it follows until it reaches the saucer.

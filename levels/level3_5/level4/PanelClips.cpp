@@ -1,45 +1,25 @@
 #include "levels/level3_5/level4/PanelClips.h"
 
 #include "levels/common/RoomClip.h"
+#include "levels/level3_5/ToolPanel.h"
 #include "levels/level3_5/level4/TapOrder.h"
 
 namespace tarrow::conservatory {
 namespace {
 
-// A panel in which a tool, used on a spot, sets a clip going.
-struct ToolPanel : RoomClip<level4> {
-  ToolPanel(level4& level, Item tool, const char* spot, const char* worked) : RoomClip(level) {
-    onFrame(1, [=, this] {
-      acceptItem(spot, tool, [=, this] {
-        child(spot).hide();
-        child(worked).show(2);
-      });
-    });
-  }
-};
-
-struct PacketPanel : ToolPanel {
-  explicit PacketPanel(level4& level) : ToolPanel(level, Magnifier, "hits1", "glass") {}
-};
-
+// The magnifier comes to rest over the seed packet's small print.
 struct Magnifying : RoomClip<level4> {
   explicit Magnifying(level4& level) : RoomClip(level) {
     stepThrough(2, 6, 200ms);
-    onFrame(6, [this] { progress().open1 = true; });
+    records(6, progress().open1);
   }
 };
 
-struct TinPanel : ToolPanel {
-  explicit TinPanel(level4& level) : ToolPanel(level, TinKey, "hits15", "tin") {}
-};
-
+// The key winds the tin's lid back.
 struct WindingLid : RoomClip<level4> {
   explicit WindingLid(level4& level) : RoomClip(level) {
     stepThrough(2, 8, 200ms);
-    onFrame(8, [this] {
-      progress().t2 = true;
-      offer({Casket});
-    });
+    yields(8, progress().t2, {Casket});
   }
 };
 
@@ -48,11 +28,8 @@ struct PuzzleBoxPanel : RoomClip<level4> {
   static constexpr int kOpen = 3;
 
   PuzzleBoxPanel(level4& level, const char* cover, bool& open, Item content) : RoomClip(level) {
-    onFrame(1, [this, cover] { onPress(cover, [this] { show(2); }); });
-    onFrame(kOpen, [this, &open, content] {
-      open = true;
-      offer({content});
-    });
+    touchLeadsOn(1, cover);
+    yields(kOpen, open, {content});
   }
 };
 
@@ -95,9 +72,9 @@ struct puz7 : TapOrder {
 }  // namespace
 
 void definePanelClips(level4& room) {
-  room.defineClass<PacketPanel>("PacketPanel", room);
+  defineClip<ToolPanel>(room, "PacketPanel", Magnifier, "hits1", "glass");
   room.defineClass<Magnifying>("Magnifying", room);
-  room.defineClass<TinPanel>("TinPanel", room);
+  defineClip<ToolPanel>(room, "TinPanel", TinKey, "hits15", "tin");
   room.defineClass<WindingLid>("WindingLid", room);
   room.defineClass<CaddyPanel>("CaddyPanel", room);
   room.defineClass<puz6>("puz6", room);

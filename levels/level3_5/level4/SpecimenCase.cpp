@@ -28,16 +28,13 @@ bool isFilled(Clip& specimenCase, const Place& place) {
 }  // namespace
 
 SpecimenCase::SpecimenCase(level4& level) : RoomClip(level) {
-  onFrame(1, [this] { onPress("hitg", [this] { show(2); }); });
+  touchLeadsOn(1, "hitg");
   onFrame(2, [this] {
     for (const Place& place : kPlaces) {
       acceptItem(place.spot, place.specimen, [this, &place] { fill(child(place.spot)); });
     }
   });
-  onFrame(3, [this] {
-    progress().open11 = true;
-    offer({PrizeCard});
-  });
+  yields(3, progress().open11, {PrizeCard});
 }
 
 void SpecimenCase::fill(Clip& place) {

@@ -28,7 +28,14 @@ RoomPlan conservatoryPlan() {
           .backButton = "bck_btn",
           .backOn = Touch::Click,
           .backOnMainView = true,
-          .panels = {.backdrop = "wholepanel", .closeOn = Touch::Click, .slide = 500ms}};
+          .panels = {.clip = "pan#_mc",
+                     .closeButton = "close#_mc",
+                     .open = {.x = 583.55F, .y = 318},
+                     .away = Pose{.x = -775.95F, .y = 350.45F},
+                     .backdrop = "wholepanel",
+                     .closeOn = Touch::Click,
+                     .slide = 500ms},
+          .locks = {.deafFor = 100ms, .freezesWhenSolved = false, .rewardDelay = 200ms}};
 }
 
 }  // namespace
@@ -69,72 +76,41 @@ level4::level4(LevelHost& host) : Room(host, conservatoryPlan()) {
 }
 
 void level4::addPanels() {
-  const auto add = [this](int number, Item item, Action closed) {
-    panels().add({.item = item,
-                  .clip = "pan" + std::to_string(number) + "_mc",
-                  .closeButton = "close" + std::to_string(number) + "_mc",
-                  .open = {.x = 583.55F, .y = 318},
-                  .away = Pose{.x = -775.95F, .y = 350.45F},
-                  .closed = std::move(closed)});
-  };
-  // A container's icon shows it opened, and it leaves the bar once it is empty.
-  const auto putAway = [this](Item container, bool opened, int openFrame, Item content) {
-    if (opened) bar().icon(container).show(openFrame);
-    if (taken(content)) bar().remove(container);
-  };
-
-  add(1, SeedPacket, [this] {
-    progress.a15 = true;
-    if (progress.open1) bar().icon(SeedPacket).show(2);
-  });
-  add(2, Case, [=, this] {
+  const Action noteLook = [this] { progress.a15 = true; };
+  const Action markSpecimens = [this] {
     if (!progress.open11) markFilledPlaces(child("pan2_mc.case_mc"), bar().icon(Case));
-    putAway(Case, progress.open11, 2, PrizeCard);
-  });
-  add(3, PrizeCard, nullptr);
-  add(4, Caddy, [=, this] { putAway(Caddy, progress.open15, 2, TinKey); });
-  add(5, Casket, [=, this] { putAway(Casket, progress.open16, 2, DoorKey); });
-  add(6, Tin, [=, this] { putAway(Tin, progress.t2, 8, Casket); });
+  };
+  panels().add(
+      {.number = 1, .item = SeedPacket, .icon = {{&progress.open1, 2}}, .closed = noteLook});
+  panels().add({.number = 2,
+                .item = Case,
+                .icon = {{&progress.open11, 2}},
+                .contents = {PrizeCard},
+                .closed = markSpecimens});
+  panels().add({.number = 3, .item = PrizeCard});
+  panels().add({.number = 4, .item = Caddy, .icon = {{&progress.open15, 2}}, .contents = {TinKey}});
+  panels().add(
+      {.number = 5, .item = Casket, .icon = {{&progress.open16, 2}}, .contents = {DoorKey}});
+  panels().add({.number = 6, .item = Tin, .icon = {{&progress.t2, 8}}, .contents = {Casket}});
 }
 
 void level4::addDialLocks() {
-  DialLock::define(*this, "puz1",
-                   {.dialPrefix = "m",
-                    .combination = kBoxCombination,
-                    .deafFor = 100ms,
-                    .gate = [this] { return progress.a15; },
-                    .freezesWhenSolved = false,
-                    .rewardDelay = 200ms,
-                    .reward =
-                        [this] {
-                          progress.pr1 = true;
-                          bar().remove(SeedPacket);
-                          goTo("boxpg");
-                        }});
-  DialLock::define(*this, "puz2",
-                   {.dialPrefix = "p",
-                    .combination = kDrawerCombination,
-                    .deafFor = 100ms,
-                    .gate = [this] { return progress.open11; },
-                    .freezesWhenSolved = false,
-                    .rewardDelay = 200ms,
-                    .reward =
-                        [this] {
-                          progress.pr2 = true;
-                          goTo("drawpg");
-                        }});
+  defineDialLock(*this, "puz1", {"m", kBoxCombination, {&progress.a15}}, [this] {
+    progress.pr1 = true;
+    bar().remove(SeedPacket);
+    goTo("boxpg");
+  });
+  defineDialLock(*this, "puz2", {"p", kDrawerCombination, {&progress.open11}}, [this] {
+    progress.pr2 = true;
+    goTo("drawpg");
+  });
 }
 
 void level4::restoreScenery() {
-  for (int item = Magnifier; item <= Beetle; ++item) {
-    hideOnce("thing" + std::to_string(item), taken(item));
-  }
   restoreBlueBox();
   restore("draw1", progress.open2, 2);
-  hideOnce("draw1.thing8", taken(Tin));
   restore("flowers", progress.open4, 2);
   restore("flowers1", progress.open4, 2);
-  hideOnce("flowers1.thing1", taken(Magnifier));
   restorePanes("fan");
   restorePanes("green");
   restoreCabinet("circlebox.door");
@@ -145,7 +121,6 @@ void level4::restoreScenery() {
 // While the box is shut, a solved lock shows its answer, frees its strap and cannot be entered.
 void level4::restoreBlueBox() {
   restore("bluebox", progress.open12, 2);
-  hideOnce("bluebox.thing6", taken(Case));
   if (Clip* dials = find("bluebox.num"); dials && progress.pr1) {
     setFaces(*dials, "p", kBoxCombination);
   }
@@ -161,7 +136,6 @@ void level4::restoreBlueBox() {
 void level4::restoreCabinet(const std::string& door) {
   restore(door, progress.open13, 2);
   restore(door + ".circle", progress.open10, 2);
-  hideOnce(door + ".thing5", taken(Caddy));
 }
 
 void level4::restorePanes(const std::string& fanlight) {

@@ -1,61 +1,30 @@
 #include "levels/level3_5/level5/LaundryClips.h"
 
+#include "levels/common/ChainedProp.h"
 #include "levels/common/Gestures.h"
-#include "levels/common/RoomClip.h"
+#include "levels/level3_5/ToolPanel.h"
 
 namespace tarrow::laundry {
 namespace {
 
-// A prop that moves in steps, while the back button is away.
-struct Prop : RoomClip<level5> {
-  using RoomClip::RoomClip;
-
-  // It runs from frame `first` to `last`, where it notes that it is `done` and comes to rest.
-  void runs(int first, int last, bool& done, Action atRest) {
-    stepThrough(first, last, 200ms);
-    onFrame(last, [this, &done] {
-      done = true;
-      room().backButton().reveal();
-    });
-    onFrame(last, std::move(atRest));
-  }
-};
-
-// The moon key opens the linen press's right door, on the sampler.
-struct KeyDoor : Prop {
-  explicit KeyDoor(level5& laundry) : Prop(laundry) {
-    runs(2, 3, progress().a16, [this] { offer({Sampler}); });
-  }
-};
-
-// The crank winds the pole out from between the rollers.
-struct Mangle : Prop {
-  explicit Mangle(level5& laundry) : Prop(laundry) {
-    runs(2, 4, progress().a3, [this] { offer({Pole}); });
-  }
-};
-
 // The pole draws the soap basket down, near enough for a look at the knife in it.
-struct SoapBasket : Prop {
-  explicit SoapBasket(level5& laundry) : Prop(laundry) {
-    runs(2, 8, progress().a5, [this] { room().leadTo(child("cut_hit"), "z6"); });
-  }
-};
-
-// The brush scrubs the scissors out of the soap that cakes the washboard.
-struct Washboard : Prop {
-  explicit Washboard(level5& laundry) : Prop(laundry) {
-    runs(2, 7, progress().a7, [this] { offer({Scissors}); });
+struct SoapBasket : RoomClip<level5> {
+  explicit SoapBasket(level5& laundry) : RoomClip(laundry) {
+    playsOut(2, 8, 200ms, progress().a5);
+    touchLeadsTo(8, "cut_hit", "z6");
   }
 };
 
 // The wheel lets off the copper's steam. Then a touch lifts its lid, and another levers up the
 // stick, and on it an apron with the door's key in its pocket.
-struct Copper : Prop {
-  explicit Copper(level5& laundry) : Prop(laundry) {
-    runs(2, 3, progress().a19, [this] { awaitTouch("stick_hit1"); });
-    runs(4, 6, progress().a20, [this] { awaitTouch("stick_hit2"); });
-    runs(7, 8, progress().a21, [this] { room().leadTo(child("final_keyhit"), "z16"); });
+struct Copper : RoomClip<level5> {
+  explicit Copper(level5& laundry) : RoomClip(laundry) {
+    playsOut(2, 3, 200ms, progress().a19);
+    onFrame(3, [this] { awaitTouch("stick_hit1"); });
+    playsOut(4, 6, 200ms, progress().a20);
+    onFrame(6, [this] { awaitTouch("stick_hit2"); });
+    playsOut(7, 8, 200ms, progress().a21);
+    touchLeadsTo(8, "final_keyhit", "z16");
   }
 
   void awaitTouch(std::string_view spot) {
@@ -72,7 +41,7 @@ struct Mat : RoomClip<level5> {
     onFrame(5, [this] { awaitPull("mat_hit1", progress().a24); });
     onFrame(6, [this] { awaitPull("mat_hit2", progress().a25); });
     onFrame(7, [this] { awaitPull("mat_hit3", progress().a4); });
-    onFrame(8, [this] { offer({LeftTicket}); });
+    offers(8, {LeftTicket});
   }
 
   void awaitPull(std::string_view grip, bool& pulled) {
@@ -86,10 +55,8 @@ struct Mat : RoomClip<level5> {
 struct CellarDoor : RoomClip<level5> {
   explicit CellarDoor(level5& laundry) : RoomClip(laundry) {
     stepThrough(2, 3, 200ms);
-    onFrame(3, [this] {
-      progress().a22 = true;
-      after(100ms, [this] { goTo("z18"); });
-    });
+    records(3, progress().a22);
+    stepToScene(3, 100ms, "z18");
   }
 };
 
@@ -103,14 +70,15 @@ struct BucketPanel : RoomClip<level5> {
 
   Clip& bucket() { return child("obj8"); }
 
-  // Only the first reading counts: a tween begun anew at each would not end while the device is
-  // held over.
+  // Waits for the tilt. Only the first reading counts: a tween begun anew at each would not end
+  // while the device is held over.
   void shafn() {
     const auto tipsRight = [](double x) { return x > kTipsBeyond; };
     onceTilted(*this, tipsRight,
                [this] { bucket().tween({.rotation = -20}, 300ms, [this] { rotafun1(); }); });
   }
 
+  // The bucket has tipped, and the brush lies beside it.
   void rotafun1() {
     progress().a6 = true;
     bucket().show(5);
@@ -119,31 +87,14 @@ struct BucketPanel : RoomClip<level5> {
   }
 };
 
-// The scissors cut the bag's stitches.
-struct BagPanel : RoomClip<level5> {
-  explicit BagPanel(level5& laundry) : RoomClip(laundry) {
-    onFrame(1, [this] { acceptItem("bag_hit", Scissors, [this] { snip(); }); });
-  }
-
-  void snip() {
-    child("bag_hit").hide();
-    child("obj14").show(2);
-  }
-};
-
-// Then a touch opens it, on the other half of the ticket.
+// With its stitches cut, a touch opens the bag on the other half of the ticket.
 struct SewnBag : RoomClip<level5> {
   explicit SewnBag(level5& laundry) : RoomClip(laundry) {
     stepThrough(2, 3, 100ms);
-    onFrame(3, [this] {
-      progress().a8 = true;
-      onPress("bag_hit1", [this] { show(4); });
-    });
+    records(3, progress().a8);
+    touchLeadsOn(3, "bag_hit1");
     stepThrough(4, 6, 300ms);
-    onFrame(6, [this] {
-      progress().a9 = true;
-      offer({RightTicket});
-    });
+    yields(6, progress().a9, {RightTicket});
   }
 };
 
@@ -162,26 +113,31 @@ struct BoxPanel : RoomClip<level5> {
 // The dials let out a drawer with the moon key.
 struct DialBox : RoomClip<level5> {
   explicit DialBox(level5& laundry) : RoomClip(laundry) {
-    onFrame(2, [this] { progress().a13 = true; });
-    onFrame(3, [this] {
-      progress().a14 = true;
-      offer({MoonKey});
-    });
+    records(2, progress().a13);
+    yields(3, progress().a14, {MoonKey});
   }
 };
 
 }  // namespace
 
 void defineLaundryClips(level5& room) {
-  room.defineClass<KeyDoor>("KeyDoor", room);
-  room.defineClass<Mangle>("Mangle", room);
+  Progress& progress = room.progress;
+  // The moon key opens the linen press's right door, on the sampler.
+  defineClip<ChainedProp>(
+      room, "KeyDoor", Chain{.last = 3, .step = 200ms, .done = progress.a16, .offers = {Sampler}});
+  // The crank winds the pole out from between the rollers.
+  defineClip<ChainedProp>(room, "Mangle",
+                          Chain{.last = 4, .step = 200ms, .done = progress.a3, .offers = {Pole}});
+  // The brush scrubs the scissors out of the soap that cakes the washboard.
+  defineClip<ChainedProp>(
+      room, "Washboard",
+      Chain{.last = 7, .step = 200ms, .done = progress.a7, .offers = {Scissors}});
   room.defineClass<SoapBasket>("SoapBasket", room);
-  room.defineClass<Washboard>("Washboard", room);
   room.defineClass<Copper>("Copper", room);
   room.defineClass<Mat>("Mat", room);
   room.defineClass<CellarDoor>("CellarDoor", room);
   room.defineClass<BucketPanel>("BucketPanel", room);
-  room.defineClass<BagPanel>("BagPanel", room);
+  defineClip<ToolPanel>(room, "BagPanel", Scissors, "bag_hit", "obj14");
   room.defineClass<SewnBag>("SewnBag", room);
   room.defineClass<BoxPanel>("BoxPanel", room);
   room.defineClass<DialBox>("DialBox", room);

@@ -11,21 +11,9 @@ namespace {
 
 constexpr int kMoons = 9;
 
-RoomPlan laundryPlan() {
-  return {.level = 5,
-          .items = Soap,
-          .pickUpPrefix = "stobj",
-          .backButton = "backbtn",
-          .bar = {.clip = "inventorybox1", .nextBlocker = "nexthit", .prevBlocker = "prevhit"},
-          .panels = {.backdrop = "stop_panel",
-                     .slide = 500ms,
-                     .openingDeselects = true,
-                     .closingDeselects = true}};
-}
-
 }  // namespace
 
-level5::level5(LevelHost& host) : Room(host, laundryPlan()) {
+level5::level5(LevelHost& host) : PropRoom(host, 5, Soap, {.x = 538.05F, .y = 325.7F}) {
   defineLaundryClips(*this);
   defineClass<puzzlef4>("puzzlef4", *this);
   defineHolder("DialDoor", 2, {Crank});
@@ -38,114 +26,74 @@ level5::level5(LevelHost& host) : Room(host, laundryPlan()) {
   closeUp("z1", "bg1");  // the tile picture
   closeUp("z2", "bg1", [this] { enterLinenPress(); });
   closeUp("z3", "z2");  // its dials
-  closeUp("z4", "bg1", [this] { startsWith(Crank, "hand_hit", "handle_mc.hand1", progress.a3); });
-  closeUp("z5", "bg1", [this] { startsWith(Pole, "stick_hit", "cutter_mc", progress.a5); });
+  closeUp("z4", "bg1", [this] { worksInView("hand_hit", Crank, "handle_mc.hand1"); });
+  closeUp("z5", "bg1", [this] { worksInView("stick_hit", Pole, "cutter_mc"); });
   closeUp("z6", "z5", offering({Knife}));
   closeUp("z7", "bg1");  // the mat
   closeUp("z8", "bg1", offering({Bucket}));
-  closeUp("z9", "bg1", [this] { startsWith(Brush, "board_hit", "board_mc", progress.a7); });
+  closeUp("z9", "bg1", [this] { worksInView("board_hit", Brush, "board_mc"); });
   closeUp("z10", "bg1", offering({Bag}));
-  closeUp("z11", "bg1", [this] { leadToLock("pzhit2", "z12", progress.a12); });
+  closeUp("z11", "bg1", [this] { leadUntil("pzhit2", "z12", progress.a12); });
   closeUp("z12", "z11");  // the blue drawer's dials
-  closeUp("z13", "bg1", [this] { leadToLock("pzhit3", "z14", progress.a18); });
+  closeUp("z13", "bg1", [this] { leadUntil("pzhit3", "z14", progress.a18); });
   closeUp("z14", "z13");  // the red drawer's dials
-  closeUp("z15", "bg1", [this] { startsWith(ValveWheel, "wash_hit", "wash_mc", progress.a19); });
+  closeUp("z15", "bg1", [this] { worksInView("wash_hit", ValveWheel, "wash_mc"); });
   closeUp("z16", "bg1", offering({DoorKey}));
   closeUp("z17", "bg1", [this] { enterDoor(); });
   closeUp("z18", "bg1", [this] { endLevel(); });
 }
 
 void level5::addPanels() {
-  const auto add = [this](int number, Item item, Action opened, Action closed) {
-    panels().add({.item = item,
-                  .clip = "panel" + std::to_string(number),
-                  .closeButton = "close" + std::to_string(number),
-                  .open = {.x = 538.05F, .y = 325.7F},
-                  .away = Pose{.x = -775.95F, .y = 350.45F},
-                  .opened = std::move(opened),
-                  .closed = std::move(closed)});
-  };
-  const auto addClue = [&add](int number, Item item, bool& seen) {
-    const Action note = [&seen] { seen = true; };
-    add(number, item, note, nullptr);
-  };
-
-  add(1, Bucket, nullptr, [this] {
-    if (progress.a6) bar().icon(Bucket).show(5);
-    if (taken(Brush)) bar().remove(Bucket);
-  });
-  add(2, Bag, nullptr, [this] {
-    if (progress.a8) bar().icon(Bag).show(progress.a9 ? 6 : 3);
-    if (taken(RightTicket)) bar().remove(Bag);
-  });
-  addClue(3, LeftTicket, progress.a10);
-  addClue(4, RightTicket, progress.a11);
-  add(5, MoonBox, nullptr, [this] {
-    if (progress.a13) bar().icon(MoonBox).show(progress.a14 ? 3 : 2);
+  const Action resetMoons = [this] {
     if (Clip* dials = find("panel5.obj13.pzbox")) setFaces(*dials, "p", std::vector(kMoons, 1));
-    if (taken(MoonKey)) bar().remove(MoonBox);
-  });
-  addClue(6, Sampler, progress.a17);
+  };
+  panels().add({.number = 1, .item = Bucket, .icon = {{&progress.a6, 5}}, .contents = {Brush}});
+  panels().add({.number = 2,
+                .item = Bag,
+                .icon = {{&progress.a8, 3}, {&progress.a9, 6}},
+                .contents = {RightTicket}});
+  panels().add({.number = 3, .item = LeftTicket, .seen = &progress.a10});
+  panels().add({.number = 4, .item = RightTicket, .seen = &progress.a11});
+  panels().add({.number = 5,
+                .item = MoonBox,
+                .icon = {{&progress.a13, 2}, {&progress.a14, 3}},
+                .contents = {MoonKey},
+                .closed = resetMoons});
+  panels().add({.number = 6, .item = Sampler, .seen = &progress.a17});
 }
 
 void level5::addLocks() {
-  const auto add = [this](std::string className, DialLock::Plan plan) {
-    plan.gateTested = DialLock::Gate::AtReward;
-    plan.freezesWhenSolved = false;
-    DialLock::define(*this, std::move(className), std::move(plan));
-  };
-
-  add("puzzlef1", {.dialPrefix = "nm",
-                   .combination = {4, 6, 10, 9},
-                   .gate = [this] { return progress.a1; },
-                   .reward =
-                       [this] {
-                         progress.a2 = true;
-                         goTo("z2");
-                       }});
-  add("puzzlef2", {.dialPrefix = "n",
-                   .combination = {3, 7, 3, 2},
-                   .gate = [this] { return progress.a10 && progress.a11; },
-                   .reward =
-                       [this] {
-                         progress.a12 = true;
-                         bar().remove(LeftTicket);
-                         bar().remove(RightTicket);
-                         goTo("z11");
-                       }});
-  add("puzzlef3", {.dialPrefix = "c",
-                   .combination = {1, 4, 3, 2},
-                   .gate = [this] { return progress.a17; },
-                   .reward =
-                       [this] {
-                         progress.a18 = true;
-                         bar().remove(Sampler);
-                         goTo("z13");
-                       }});
-  add("puzzlef5", {.dialPrefix = "p", .combination = facesInOrder(kMoons), .reward = [this] {
-                     child("panel5.obj13").show(3);
-                   }});
+  defineDialLock(*this, "puzzlef1", {"nm", {4, 6, 10, 9}, {&progress.a1}}, [this] {
+    progress.a2 = true;
+    goTo("z2");
+  });
+  defineDialLock(*this, "puzzlef2", {"n", {3, 7, 3, 2}, {&progress.a10, &progress.a11}}, [this] {
+    progress.a12 = true;
+    bar().remove(LeftTicket);
+    bar().remove(RightTicket);
+    goTo("z11");
+  });
+  defineDialLock(*this, "puzzlef3", {"c", {1, 4, 3, 2}, {&progress.a17}}, [this] {
+    progress.a18 = true;
+    bar().remove(Sampler);
+    goTo("z13");
+  });
+  defineDialLock(*this, "puzzlef5", {"p", facesInOrder(kMoons)},
+                 [this] { child("panel5.obj13").show(3); });
 }
 
 void level5::restoreScenery() {
-  const auto restoreHolder = [this](const std::string& path, bool open, int frame, Item item) {
-    restore(path, open, frame);
-    hideOnce(path + ".stobj" + std::to_string(item), taken(item));
-  };
-
-  hideOnce("stobj8", taken(Bucket));
-  hideOnce("stobj14", taken(Bag));
   restorePicture();
   restoreMat();
-  restoreHolder("cupboard_mc.cupboard1", progress.a2, 2, Crank);
-  restoreHolder("cupboard_mc.cupboard2", progress.a16, 3, Sampler);
-  restoreHolder("handle_mc.hand1", progress.a3, 4, Pole);
-  restoreHolder("cutter_mc", progress.a5, 8, Knife);
-  restoreHolder("board_mc", progress.a7, 7, Scissors);
-  restoreHolder("bluedraw_mc.blue_mc", progress.a12, 2, MoonBox);
-  restoreHolder("bluedraw_mc.puzl_draw", progress.a18, 2, ValveWheel);
+  restore("cupboard_mc.cupboard1", progress.a2, 2);
+  restore("cupboard_mc.cupboard2", progress.a16, 3);
+  restore("handle_mc.hand1", progress.a3, 4);
+  restore("cutter_mc", progress.a5, 8);
+  restore("board_mc", progress.a7, 7);
+  restore("bluedraw_mc.blue_mc", progress.a12, 2);
+  restore("bluedraw_mc.puzl_draw", progress.a18, 2);
   restore("repuzl_mc.puzl_draw", progress.a18, 2);
-  restoreHolder("wash_mc", progress.a19, progress.a21 ? 8 : progress.a20 ? 6 : 3, DoorKey);
+  restore("wash_mc", progress.a19, progress.a21 ? 8 : progress.a20 ? 6 : 3);
   restore("final_mc", progress.a22, 3);
 }
 
@@ -162,7 +110,6 @@ void level5::restoreMat() {
   restore("mat_mc.roll1", progress.vi1, 2);
   restore("mat_mc.roll2", progress.vi2, 2);
   restore("mat_mc", progress.a23, progress.a4 ? 8 : progress.a25 ? 7 : progress.a24 ? 6 : 5);
-  hideOnce("mat_mc.stobj9", taken(LeftTicket));
   for (const char* name : {"mat1", "mat2", "knife_hint"}) hideOnce(name, progress.a23);
 }
 
@@ -171,8 +118,8 @@ void level5::enterMainView() {
 }
 
 void level5::enterLinenPress() {
-  leadToLock("pzhit1", "z3", progress.a2);
-  startsWith(MoonKey, "key_hit1", "cupboard_mc.cupboard2", progress.a16);
+  leadUntil("pzhit1", "z3", progress.a2);
+  worksInView("key_hit1", MoonKey, "cupboard_mc.cupboard2");
 }
 
 void level5::enterDoor() {
@@ -182,21 +129,6 @@ void level5::enterDoor() {
     child("door_mc").show(2);
     host().interAdFun();
   });
-}
-
-void level5::leadToLock(std::string_view spot, std::string scene, bool solved) {
-  leadTo(child(spot), std::move(scene));
-  hideOnce(spot, solved);
-}
-
-// The item, used on the spot, sets the prop going; there is no way back until that comes to rest.
-void level5::startsWith(Item item, std::string_view spot, std::string_view prop, bool done) {
-  acceptItem(child(spot), item, [this, &spot = child(spot), &prop = child(prop)] {
-    spot.hide();
-    backButton().hide();
-    prop.show(2);
-  });
-  hideOnce(spot, done);
 }
 
 // The knife is never selected: before the mat it is dragged, and elsewhere it stays where it is.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "levels/common/Room.h"
+#include "levels/level3_5/PropRoom.h"
 
 namespace tarrow::laundry {
 
@@ -54,7 +54,7 @@ struct Progress {
 };
 
 // The laundry cellar.
-class level5 : public Room {
+class level5 : public PropRoom {
  public:
   explicit level5(LevelHost& host);
 
@@ -71,13 +71,11 @@ class level5 : public Room {
   void enterMainView();
   void enterLinenPress();
   void enterDoor();
-  void leadToLock(std::string_view spot, std::string scene, bool solved);
-  void startsWith(Item item, std::string_view spot, std::string_view prop, bool done);
 
   void iconTouched(int item) override;
   void moveKnife();
   void cutRope(bool& cut, Time delay, Time untilLoose);
-  void knifefn();
+  void knifefn();  // frees the mat, if both ropes are cut
 
   std::vector<int> randarr;  // the picture's tiles, as they last lay on the main view
 };

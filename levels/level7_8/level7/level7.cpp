@@ -1,5 +1,6 @@
 #include "levels/level7_8/level7/level7.h"
 
+#include "levels/common/DialLock.h"
 #include "levels/level7_8/LitCells.h"
 #include "levels/level7_8/level7/GalleryClips.h"
 #include "levels/level7_8/level7/puzzclockpuz.h"
@@ -29,18 +30,18 @@ void level7::addScenes() {
   closeUp("s1", "bg1");  // the crate
   closeUp("s2", "bg1");  // the rug and the hatch
   closeUp("s3", "bg1");  // the portrait
-  closeUp("s5", "bg1", [this] { subScene("hitb", "s4", progress.openclock); });
+  closeUp("s5", "bg1", [this] { leadUntil("hitb", "s4", progress.openclock); });
   closeUp("s4", "s5");  // the clock's face
   closeUp("s43", "bg1", [this] { useSpot("hitobj3", progress.use3); });
   closeUp("s7", "s43");  // the picture behind the glass
   closeUp("s8", "bg1", [this] { leadTo(child("hita1"), "s9"); });
   closeUp("s9", "s8");  // the cabinet's tiles
   closeUp("s10", "bg1", offering({Scissors}));
-  closeUp("s12", "bg1", [this] { subScene("hita4", "s11", progress.use7); });
+  closeUp("s12", "bg1", [this] { leadUntil("hita4", "s11", progress.use7); });
   closeUp("s11", "s12", [this] { useSpot("hitobj7", progress.use7); });
-  closeUp("s13", "bg1", [this] { subScene("hita5", "s18", progress.opensun); });
+  closeUp("s13", "bg1", [this] { leadUntil("hita5", "s18", progress.opensun); });
   closeUp("s18", "s13");  // the sideboard's dials
-  closeUp("s15", "bg1", [this] { subScene("hita2", "s14", progress.use6); });
+  closeUp("s15", "bg1", [this] { leadUntil("hita2", "s14", progress.use6); });
   closeUp("s14", "s15", [this] { useSpot("hitobj5", progress.use5); });
   closeUp("s16", "bg1", offering({Chart}));
 }
@@ -57,50 +58,53 @@ void level7::addUseTable() {
 }
 
 void level7::addPanels() {
-  addCluePanel(1, Miniature, "Miniature", "mann", progress.ph2, {.x = 538.05F, .y = 350.45F},
-               {.x = -775.95F, .y = 350.45F});
+  addCluePanel({.number = 1,
+                .item = Miniature,
+                .open = Pose{.x = 538.05F, .y = 350.45F},
+                .away = Pose{.x = -775.95F, .y = 350.45F}},
+               "Miniature", "mann", progress.ph2);
 
-  addPanel(2, NumberBox, [this] {
-    // An unsolved box shuts with its panel.
+  const Action shutUnlessSolved = [this] {
     if (progress.ph5) child("panel2_mc.numboxx").show(progress.opennumber ? 3 : 1);
-    if (progress.opennumber) bar().icon(NumberBox).show(2);
-    if (taken(Hammer)) bar().remove(NumberBox);
-  });
+  };
+  panels().add({.number = 2,
+                .item = NumberBox,
+                .icon = {{&progress.opennumber, 2}},
+                .contents = {Hammer},
+                .closed = shutUnlessSolved});
 
-  defineScript("EggPanel", 1, [this](Clip& panel) { acceptItemsOn(panel.child("hitobj4")); });
-  addPanel(3, Egg, [this] {
-    if (progress.use4) bar().icon(Egg).show(progress.ph6 ? 3 : 2);
-    if (taken(Button)) bar().remove(Egg);
-  });
+  defineSpotHolder("EggPanel", 1, "hitobj4");
+  panels().add({.number = 3,
+                .item = Egg,
+                .icon = {{&progress.use4, 2}, {&progress.ph6, 3}},
+                .contents = {Button}});
 
-  addCluePanel(4, Fan, "Fan", "shapee", progress.ph7);
-  addCluePanel(5, Chart, "Chart", "arrow1", progress.ph8);
+  addCluePanel({.number = 4, .item = Fan}, "Fan", "shapee", progress.ph7);
+  addCluePanel({.number = 5, .item = Chart}, "Chart", "arrow1", progress.ph8);
 }
 
 void level7::addLocks() {
   defineClass<puzzclockpuz>("puzzclockpuz", *this);
   defineClass<puzzlee3>("puzzlee3", *this);
 
-  defineDialLock("puzzlee1", {3, 1, 2, 8}, progress.ph2, [this] {
+  defineDialLock(*this, "puzzlee1", {"z", {3, 1, 2, 8}, {&progress.ph2}}, [this] {
     progress.opennumber = true;
     bar().remove(Miniature);
     child("panel2_mc.numboxx").show(3);
   });
-  defineDialLock("puzzlee2", {3, 4, 1, 2, 2, 1, 4, 3}, progress.ph7, [this] {
+  defineDialLock(*this, "puzzlee2", {"z", {3, 4, 1, 2, 2, 1, 4, 3}, {&progress.ph7}}, [this] {
     progress.opensun = true;
     bar().remove(Fan);
     goTo("s13");
   });
-  LitCells::define(*this, "puzzlecolor",
-                   {.cells = 12,
-                    .needed = kGoodTiles,
-                    .isRight = [](int cell, int) { return cell <= kGoodTiles; },
-                    .gate = progress.use3,
-                    .reward =
-                        [this] {
-                          progress.opencolor = true;
-                          child("strightview").show(2);
-                        }});
+  const LitCells::Plan tiles{.cells = 12,
+                             .needed = kGoodTiles,
+                             .isRight = [](int cell, int) { return cell <= kGoodTiles; },
+                             .clue = progress.use3};
+  defineClip<LitCells>(*this, "puzzlecolor", tiles, [this] {
+    progress.opencolor = true;
+    child("strightview").show(2);
+  });
 }
 
 void level7::restoreScenery() {
@@ -112,7 +116,6 @@ void level7::restoreScenery() {
   restore("keyscups", progress.opensun, 2);
   restore("buttonfix", progress.use7, progress.openarrow ? 4 : 3);
   restore("escapeway", progress.use5, progress.use6 ? 7 : 2);
-  hideTakenPickUps();
 }
 
 }  // namespace tarrow::gallery

@@ -1,5 +1,6 @@
 #include "levels/level7_8/level8/level8.h"
 
+#include "levels/common/DialLock.h"
 #include "levels/level7_8/LitCells.h"
 #include "levels/level7_8/level8/DenClips.h"
 #include "levels/level7_8/level8/lockclockpuz.h"
@@ -8,14 +9,14 @@
 
 namespace tarrow::den {
 
-level8::level8(LevelHost& host) : UseTableRoom(host, 8, 11) {
+level8::level8(LevelHost& host) : UseTableRoom(host, 8, Record) {
   defineDenClips(*this);
   defineHolder("Sideboard", 2, {Bag});
   defineHolder("Safe", 2, {Coin});
   defineHolder("Jukebox", 3, {Ball});
   defineHolder("StarCabinet", 2, {Hammer});
   addScenes();
-  addUseRows();
+  addUseTable();
   addPanels();
   addPuzzles();
 }
@@ -30,12 +31,12 @@ void level8::addScenes() {
   closeUp("s17", "bg1");
 
   // The sideboard and its dials
-  closeUp("s4", "bg1", [this] { subScene("hita1", "s3", progress.opennumber); });
+  closeUp("s4", "bg1", [this] { leadUntil("hita1", "s3", progress.opennumber); });
   closeUp("s3", "s4");
 
   // The television: its top, its controls, its picture and its wreck
   closeUp("s8", "bg1", [this] {
-    subScene("hita5", "s43", progress.use3);
+    leadUntil("hita5", "s43", progress.use3);
     offerIn(*this, {Record});
   });
   closeUp("s43", "s8", [this] { useSpot("hitobj3", progress.use3); });
@@ -44,11 +45,11 @@ void level8::addScenes() {
   closeUp("s19", "s8", [this] { restore("tv", progress.use7, 8); });
 
   // The safe and its needle
-  closeUp("s10", "bg1", [this] { subScene("hita2", "s9", progress.openlock); });
+  closeUp("s10", "bg1", [this] { leadUntil("hita2", "s9", progress.openlock); });
   closeUp("s9", "s10");
 
   // The jukebox and its tiles
-  closeUp("s12", "bg1", [this] { subScene("hita3", "s11", progress.openswap); });
+  closeUp("s12", "bg1", [this] { leadUntil("hita3", "s11", progress.openswap); });
   closeUp("s11", "s12", [this] { useSpot("hitobj5", progress.use5); });
 
   // The ball run and its buttons
@@ -57,13 +58,13 @@ void level8::addScenes() {
 
   // The door and its dials
   closeUp("s21", "bg1", [this] {
-    subScene("hita4", "s20", progress.opendoor);
+    leadUntil("hita4", "s20", progress.opendoor);
     restore("escapeway", progress.opendoor, 2);
   });
   closeUp("s20", "s21");
 }
 
-void level8::addUseRows() {
+void level8::addUseTable() {
   setRows({
       // item, spot, flag, clip, frame, blocks input, hides
       {Scissors, 1, progress.use1, "panel1_mc.bags", 2, true, "panel1_mc.hitobj1"},
@@ -77,34 +78,33 @@ void level8::addUseRows() {
 }
 
 void level8::addPanels() {
-  addPanel(1, Bag, [this] { closeBag(); });
-  defineScript("BagPanel", 1, [this](Clip& panel) { acceptItemsOn(panel.child("hitobj1")); });
+  panels().add(
+      {.number = 1, .item = Bag, .icon = {{&progress.use1, 14}}, .contents = {ButtonCard, Knob}});
+  defineSpotHolder("BagPanel", 1, "hitobj1");
 
-  addCluePanel(2, ButtonCard, "ButtonCard", "clues", progress.ph3);
-  addCluePanel(3, StarChart, "StarChart", "cluesn", progress.ph5);
-  addCluePanel(4, Record, "Record", "cluent", progress.ph10);
+  addCluePanel({.number = 2, .item = ButtonCard}, "ButtonCard", "clues", progress.ph3);
+  addCluePanel({.number = 3, .item = StarChart}, "StarChart", "cluesn", progress.ph5);
+  addCluePanel({.number = 4, .item = Record}, "Record", "cluent", progress.ph10);
 }
 
 void level8::addPuzzles() {
-  defineDialLock("puzzleg1", {6, 8, 4, 10}, progress.ph2, [this] {
+  defineDialLock(*this, "puzzleg1", {"z", {6, 8, 4, 10}, {&progress.ph2}}, [this] {
     progress.opennumber = true;
     goTo("s4");
   });
-  defineDialLock("puzzleg2", {5, 6, 9, 8}, progress.use7, [this] {
+  defineDialLock(*this, "puzzleg2", {"z", {5, 6, 9, 8}, {&progress.use7}}, [this] {
     progress.opendoor = true;
     goTo("s21");
   });
-  LitCells::define(*this, "puzzlegmatch",
-                   {.cells = 9,
-                    .needed = 9,
-                    .isRight = [](int cell, int counted) { return cell == counted + 1; },
-                    .gate = progress.ph3,
-                    .reward =
-                        [this] {
-                          progress.opencolor = true;
-                          bar().remove(ButtonCard);
-                          goTo("s13");
-                        }});
+  const LitCells::Plan buttons{.cells = 9,
+                               .needed = 9,
+                               .isRight = [](int cell, int counted) { return cell == counted + 1; },
+                               .clue = progress.ph3};
+  defineClip<LitCells>(*this, "puzzlegmatch", buttons, [this] {
+    progress.opencolor = true;
+    bar().remove(ButtonCard);
+    goTo("s13");
+  });
   defineClass<lockclockpuz>("lockclockpuz", *this);
   defineClass<puzzlegswap>("puzzlegswap", *this);
   defineClass<puzzlegdraw>("puzzlegdraw", *this);
@@ -128,15 +128,6 @@ void level8::restoreScenery() {
 
   restore("ballrun", progress.use6, 6);
   restore("ballrun", progress.opencolor, progress.ph6 ? 19 : 7);
-
-  hideTakenPickUps();
-}
-
-// Once cut, the bag's icon shows what is left in it, and the emptied bag leaves the bar.
-void level8::closeBag() {
-  if (!progress.use1) return;
-  bar().icon(Bag).show(15);
-  if (taken(ButtonCard) && taken(Knob)) bar().remove(Bag);
 }
 
 }  // namespace tarrow::den

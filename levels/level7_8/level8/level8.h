@@ -52,12 +52,11 @@ class level8 : public UseTableRoom {
 
  private:
   void addScenes();
-  void addUseRows();
+  void addUseTable();
   void addPanels();
   void addPuzzles();
 
   void restoreScenery() override;
-  void closeBag();
 };
 
 }  // namespace tarrow::den
