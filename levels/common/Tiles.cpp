@@ -32,6 +32,10 @@ std::vector<int> facesInOrder(int count) {
 
 void turnDial(Clip& dial) { dial.show(dial.frame() % dial.frameCount() + 1); }
 
+void resetDials(Clip* lock, std::string_view prefix, int count) {
+  if (lock) setFaces(*lock, prefix, std::vector<int>(count, 1));
+}
+
 void TileSwap::hold(const Clip& tile) {
   heldName_ = tile.name();
   heldFace_ = tile.frame();

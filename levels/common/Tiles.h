@@ -20,6 +20,8 @@ std::vector<int> facesInOrder(int count);
 
 // One face on, and from the last back to the first.
 void turnDial(Clip& dial);
+// Turns a lock's dials back to their first faces, if the lock is there.
+void resetDials(Clip* lock, std::string_view prefix, int count);
 
 // Two touches that exchange two tiles' faces. It knows the first tile by name, so it may outlive
 // it.

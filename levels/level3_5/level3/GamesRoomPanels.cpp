@@ -76,10 +76,6 @@ struct ParcelView : CloseUp {
   }
 };
 
-void resetDials(Clip* lock, std::string_view prefix, int count) {
-  if (lock) setFaces(*lock, prefix, std::vector<int>(count, 1));
-}
-
 // Unsolved, it slides out on a frame without the puzzle, which is so made anew.
 void addCrossCase(level3& room) {
   constexpr int kPuzzle = 2;

@@ -44,9 +44,7 @@ level5::level5(LevelHost& host) : PropRoom(host, 5, Soap, {.x = 538.05F, .y = 32
 }
 
 void level5::addPanels() {
-  const Action resetMoons = [this] {
-    if (Clip* dials = find("panel5.obj13.pzbox")) setFaces(*dials, "p", std::vector(kMoons, 1));
-  };
+  const Action resetMoons = [this] { resetDials(find("panel5.obj13.pzbox"), "p", kMoons); };
   panels().add({.number = 1, .item = Bucket, .icon = {{&progress.a6, 5}}, .contents = {Brush}});
   panels().add({.number = 2,
                 .item = Bag,
