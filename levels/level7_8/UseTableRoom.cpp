@@ -24,11 +24,10 @@ void UseTableRoom::escape() {
   after(400ms, [this] { host().leaveFor(LevelHost::Page::LevelComplete); });
 }
 
-void UseTableRoom::mainView(std::vector<std::string> zoomarr, Action script) {
-  Room::mainView("bg1", [this, zoomarr = std::move(zoomarr), script = std::move(script)] {
+void UseTableRoom::mainView(std::vector<std::string> zoomarr) {
+  Room::mainView("bg1", [this, zoomarr = std::move(zoomarr)] {
     unblockInput();
     hotSpots("hit", zoomarr);
-    if (script) script();
   });
 }
 

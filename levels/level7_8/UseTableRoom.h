@@ -28,7 +28,7 @@ class UseTableRoom : public Room {
   UseTableRoom(LevelHost& host, int level, int items);
 
   // The main view "bg1": its hot spots lead to the scenes of `zoomarr`.
-  void mainView(std::vector<std::string> zoomarr, Action script = nullptr);
+  void mainView(std::vector<std::string> zoomarr);
   void setRows(const std::vector<Row>& rows);
   // The panel of a clue, of class `className`: a touch on `spot` sets `seen` and shows the clue on
   // frame 2, as the item's icon does from the panel's close on.
