@@ -11,9 +11,12 @@
 namespace tarrow {
 namespace {
 
-// Has every level's first view ready for as long as `clip` shows.
-void anticipateLevels(Clip& clip) {
-  for (int level = 1; level <= kLevelCount; ++level) clip.anticipate(levelName(level));
+// Has every level's first view ready for as long as `clip` shows, the one after `played` first,
+// as it is the likeliest to be chosen.
+void anticipateLevels(Clip& clip, int played) {
+  for (int step = 1; step <= kLevelCount; ++step) {
+    clip.anticipate(levelName((played + step - 1) % kLevelCount + 1));
+  }
 }
 
 }  // namespace
@@ -62,20 +65,20 @@ void Main::enterTitlePage() {
   setUpRateButton();
   music_.restart();
   followFocus(true);
-  anticipateLevels(child("play_btn"));
+  anticipateLevels(child("play_btn"), kLevelCount);
 }
 
 void Main::enterLevelSelectPage() {
   child("stopPanel").hide();
   setUpMoreButton();
   levelStrip_.enter();
-  anticipateLevels(child("coml"));
+  anticipateLevels(child("coml"), lev);
 }
 
 void Main::enterLevelCompletePage() {
   child("levelscore_txt").setText(std::to_string(results_.gameScore(lev)));
   onPress("nextbtnn", [this] { show(pages::kLevelSelect); });
-  anticipateLevels(child("nextbtnn"));
+  anticipateLevels(child("nextbtnn"), lev);
   setUpRateButton();
   setUpMoreButton();
 }

@@ -45,6 +45,7 @@ DrawList Drawing::of(const Clip& screen) {
 std::vector<PictureId> Drawing::upcoming(const Clip& screen) {
   Forecast forecast;
   addPresent(screen, forecast);
+  addAnticipated(screen, forecast);
   addPossible(screen, forecast);
   return std::move(forecast.pictures);
 }
@@ -96,9 +97,13 @@ void Drawing::addPresent(const Clip& clip, Forecast& forecast) {
   for (const Clip* child : clip.children()) addPresent(*child, forecast);
 }
 
+void Drawing::addAnticipated(const Clip& clip, Forecast& forecast) {
+  for (const Symbol* symbol : clip.anticipated_) forecast.addFrame(*symbol, 1);
+  for (const Clip* child : clip.children()) addAnticipated(*child, forecast);
+}
+
 void Drawing::addPossible(const Clip& clip, Forecast& forecast) {
   for (const Clip* child : clip.children()) addPossible(*child, forecast);
-  for (const Symbol* symbol : clip.anticipated_) forecast.addFrame(*symbol, 1);
   forecast.addAllFrames(*clip.symbol_);
 }
 

@@ -8,21 +8,24 @@ namespace {
 
 using namespace testing;
 
-// A room of two scenes. Its `lamp` lies on both; each has a `door` of its own, with a `knob`.
-// A picture whose right half is solid lies over the lamp, and a light over everything.
+// A room of two scenes. Its `lamp` lies on both; each has a `door` of its own, with a `knob`,
+// and a picture on its last frame. A picture whose right half is solid lies over the lamp, and a
+// light over everything.
 constexpr const char* kFixture = R"({"version": 1, "exports": {"room": 0, "box": 3},
   "pictures": [
     {"box": [200, 0, 100, 100], "size": [1, 1], "data": [0, 0],
      "touch": {"columns": 2, "rows": 1, "runs": [1, 1]}},
     {"box": [0, 0, 1280, 720], "size": [1, 1], "data": [0, 0]},
-    {"box": [0, 0, 50, 50], "size": [1, 1], "data": [0, 0]}],
+    {"box": [0, 0, 50, 50], "size": [1, 1], "data": [0, 0]},
+    {"box": [600, 600, 10, 10], "size": [1, 1], "data": [0, 0]}],
   "symbols": [
     {"frames": 2, "labels": {"hall": 1, "attic": 2}, "layers": [
       {"name": "door", "symbol": 1, "frames": [[1, 1]]},
       {"name": "door", "symbol": 1, "frames": [[2, 2]]},
       {"name": "lamp", "symbol": 2, "matrix": [2, 0, 0, 2, 200, 0]},
       {"picture": 0}, {"picture": 1}]},
-    {"class": "Door", "frames": 5, "layers": [{"area": [0, 0, 100, 100]}, {"name": "knob", "symbol": 2}]},
+    {"class": "Door", "frames": 5, "layers": [{"area": [0, 0, 100, 100]}, {"name": "knob", "symbol": 2},
+                                              {"picture": 3, "frames": [[5, 5]]}]},
     {"layers": [{"area": [0, 0, 50, 50]}]},
     {"class": "CheckBox", "frames": 2, "mask": [0, 0, 20, 20],
      "layers": [{"area": [0, 0, 50, 50]}, {"picture": 2}]}]})";
@@ -243,6 +246,12 @@ TEST_F(Display, AMaskLimitsSightAndTouch) {
                                     EndMask{}, EndGlow{}}));
   box.moveTo({-500, 0});
   EXPECT_TRUE(stage.draw().empty());
+}
+
+TEST_F(Display, WhatIsAnticipatedIsForeseenBeforeOtherFrames) {
+  EXPECT_THAT(stage.upcomingPictures(), ElementsAre(0, 1, 3));
+  lamp.anticipate("box");
+  EXPECT_THAT(stage.upcomingPictures(), ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(Display, AMissingChildIsReportedWithItsPathAndSurvived) {
